@@ -1,11 +1,14 @@
 // String and number utilities.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // printf-style formatting into a string, through one process-wide scratch
 // buffer. Not re-entrant: a nested call is a failed check.
 std::string StringPrintf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The scratch buffer's current size in bytes (it only grows).
+std::size_t StringPrintfBufferSize();
 
 // A float as the eight lowercase hex digits of its bytes in memory order, and back.
 void checkFloatByteOrder();

@@ -26,7 +26,7 @@ void InitDefaultFrameStyle(Font* font);
 // Plain text in one colour; "\n" breaks lines.
 class TextFrame : public VorlFrame {
  public:
-  TextFrame(const std::string& text, const TextStyle& style);
+  explicit TextFrame(const std::string& text, const TextStyle& style = gGuiTextStyle);
   ~TextFrame() override;
 
   const char* GetTypeName() const override { return "TextFrame"; }
@@ -55,7 +55,7 @@ class TextFrame : public VorlFrame {
 // character 1; it colours the text after it. "\n" breaks lines.
 class FancyTextFrame : public VorlFrame {
  public:
-  FancyTextFrame(const std::string& text, const TextStyle& style);
+  explicit FancyTextFrame(const std::string& text, const TextStyle& style = gGuiTextStyle);
   ~FancyTextFrame() override;
 
   const char* GetTypeName() const override { return "FancyTextFrame"; }

@@ -1,0 +1,12 @@
+#include "core/layer.h"
+
+#include <lua.hpp>
+
+#include "core/script_state.h"
+#include "diag/perfbar.h"
+
+void Layer::Render() const {
+  PerfSegment segment(0.5f, 0, 0);
+  PushWrapped(L, "render");
+  if (!ProtectedCall(L, 1, 0)) FailAfterScriptError();
+}
