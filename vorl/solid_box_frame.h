@@ -23,7 +23,11 @@ class SolidBoxFrame : public VorlFrame {
   bool IsBordered() const { return bordered_; }
 
  private:
+  int Padding() const;
+
   VorlFrame* inner_;
   Color color_;
   bool bordered_;
+  int inner_offered_width_ = 0;  // the space the inner frame was last offered
+  int inner_offered_height_ = 0;
 };

@@ -16,8 +16,18 @@ class System {
   // environment variable VORL_UNPACED=1 turns pacing off (benchmarks).
   void Think();
 
-  int GetTime() const;               // milliseconds
+  int GetTime() const;                // milliseconds
   std::int64_t GetTimeMicro() const;  // microseconds
+
+ private:
+  void ProcessEvents();
+  void ApplySwapInterval();
+  void Pace();
+
+  bool unpaced_ = false;
+  bool pending_close_ = false;         // the user asked to close the window
+  bool vsync_active_ = false;          // the display took a swap interval of 1
+  std::int64_t next_frame_micro_ = 0;  // when the next paced frame is due
 };
 
 System* system();

@@ -28,7 +28,7 @@ class TableauFrame : public VorlFrame {
   ListId AddChild(VorlFrame* frame, float x, float y, float anchor_x, float anchor_y, int depth);
   void MoveChild(ListId id, float x, float y);
   void MoveChild(ListId id, int depth);
-  // Gives the child up without deleting it.
+  // Gives the child up without deleting it; null for an id it doesn't hold.
   VorlFrame* RemoveChildNoDelete(ListId id);
 
   // Children in drawing order, for tests and tools.
@@ -43,9 +43,11 @@ class TableauFrame : public VorlFrame {
     long order;  // tie-break among equal depths
   };
   Child* Find(ListId id);
+  bool Holds(ListId id, const VorlFrame* frame) const;
   void Sort();
 
   std::vector<Child> children_;  // kept in drawing order
   ListId next_id_ = 1;
   long next_order_ = 0;
+  long revision_ = 0;  // counts changes of the child list
 };
