@@ -19,6 +19,7 @@
 #include "vorl/input_stream.h"
 #include "vorl/keys.h"
 #include "vorl/system.h"
+#include "vorl/tableau_frame.h"
 #include "vorl/text_frame.h"
 #include "vorl/window.h"
 
