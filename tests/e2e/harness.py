@@ -11,9 +11,12 @@ corvane/) and a case.json:
   absent    regular expressions that must match no log line
   keys      [{"after": regex, "xdotool": ["key F12", "click 1", ...]}]: once a
             log line matches, the game's window is focused and each entry is run
-            as xdotool's arguments (WIN stands for the window id)
+            as xdotool's arguments (WIN stands for the window id);
+            {"after": regex, "signal": "TERM"} sends the host a signal instead
+            (SDL turns SIGTERM into the window manager's close request)
   env       extra environment variables
   timeout   seconds (default 60)
+  remove    files to delete from the working directory before the start
   check     a python file in the case folder defining check(run); it raises
             AssertionError on failure (run: see Run below)
 
@@ -97,6 +100,8 @@ def main():
         case = json.load(f)
     workdir = tempfile.mkdtemp(prefix="corvane-e2e-")
     prepare(case_dir, workdir)
+    for name in case.get("remove", []):
+        os.remove(os.path.join(workdir, name))
     xvfb, display = start_xvfb()
     env = dict(os.environ)
     env.update({
@@ -131,6 +136,9 @@ def main():
             for line in lines:
                 if pending and re.search(pending[0]["after"], line):
                     step = pending.pop(0)
+                    if "signal" in step:
+                        proc.send_signal(getattr(signal, "SIG" + step["signal"]))
+                        continue
                     win = window_of(proc.pid, env)
                     subprocess.run(["xdotool", "windowfocus", "--sync", win], env=env, check=True)
                     for command in step["xdotool"]:

@@ -1,0 +1,1 @@
+error("the stage must not run without a font")
