@@ -24,8 +24,10 @@ class SoundSource {
 // A decoded sound (OGG, WAV or FLAC) with its volume baked in.
 class SoundSample {
  public:
-  // Null when the stream holds nothing that decodes. With `normalize` the
-  // sample is first scaled so that its loudest point is at full scale.
+  // Null when the stream holds nothing that decodes. `volume` (0 to 1; values
+  // outside are clamped) scales the samples once, here. With `normalize` the
+  // sample is first scaled so that its loudest point is at full scale. The
+  // audio device opens on the first load.
   static SoundSample* Load(InputStream& stream, bool normalize, float volume);
   ~SoundSample();
   SoundSample(const SoundSample&) = delete;
@@ -35,9 +37,16 @@ class SoundSample {
   // other sounds of this sample first.
   SoundSource Play(bool loop, bool exclusive);
 
+  // The loudest absolute sample value, with the volume baked in.
+  std::int16_t GetPeakAmplitude() const;
+
   struct Impl;
 
  private:
   explicit SoundSample(Impl* impl) : impl_(impl) {}
   Impl* impl_;
 };
+
+// Halts every sound and closes the audio device if it is open. Samples still
+// alive stay valid to destroy.
+void ShutDownSound();
