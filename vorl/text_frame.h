@@ -41,7 +41,9 @@ class TextFrame : public VorlFrame {
   const Color& GetColor() const { return style_.color; }
   int GetLayoutCount() const { return layout_count_; }
 
+  // The glyphs of the last layout (vorl/text_layout.h).
   struct Layout;
+  const Layout& GetLayout() const { return *layout_; }
 
  private:
   std::string text_;
@@ -65,6 +67,7 @@ class FancyTextFrame : public VorlFrame {
   void SetText(const std::string& text);  // lays out again only when it differs
   const std::string& GetText() const { return text_; }
   int GetLayoutCount() const { return layout_count_; }
+  const TextFrame::Layout& GetLayout() const { return *layout_; }
 
  private:
   std::string text_;
