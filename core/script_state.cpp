@@ -1,5 +1,6 @@
 #include "core/script_state.h"
 
+#include <cstdio>
 #include <ctime>
 #include <lua.hpp>
 
@@ -24,6 +25,18 @@ const char* ErrorText(lua_State* state) {
 // Runs a chunk as the loaders do: load, then call with all results kept.
 bool RunChunk(bool loaded) { return loaded && ProtectedCall(L, 0, LUA_MULTRET); }
 
+bool FileExists(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file) std::fclose(file);
+  return file != nullptr;
+}
+
+// A script that exists but fails is passed over for the next place; its
+// error is logged so that the author sees why.
+void LogFailedAttempt(const std::string& path) {
+  if (FileExists(path)) LOGF("%s", ErrorText(L));
+}
+
 [[noreturn]] void FailWithErrorText() {
   CHECK_MSG(0, "%s", ErrorText(L));
   __builtin_unreachable();
@@ -31,9 +44,11 @@ bool RunChunk(bool loaded) { return loaded && ProtectedCall(L, 0, LUA_MULTRET); 
 
 bool LoadStageChunk(const std::string& name) {
   for (const char* prefix : {"data/", "corvane/", ""}) {
-    const std::string chunk = "file_temp, file_err = loadfile(\"" + std::string(prefix) + name +
-                              "\"); assert(file_temp, file_err)";
+    const std::string path = prefix + name;
+    const std::string chunk =
+        "file_temp, file_err = loadfile(\"" + path + "\"); assert(file_temp, file_err)";
     if (RunChunk(luaL_loadstring(L, chunk.c_str()) == 0)) return true;
+    LogFailedAttempt(path);
   }
   return false;
 }
@@ -59,6 +74,7 @@ void LoadScript(const std::string& name) {
   for (const char* dir : {"data/", "corvane/"}) {
     const std::string path = dir + name;
     if (RunChunk(luaL_loadfile(L, path.c_str()) == 0)) return;
+    LogFailedAttempt(path);
   }
   FailWithErrorText();
 }

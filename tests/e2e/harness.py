@@ -16,7 +16,10 @@ corvane/) and a case.json:
             (SDL turns SIGTERM into the window manager's close request)
   env       extra environment variables
   timeout   seconds (default 60)
+  write     {path: text}: files to write into the working directory before the start
   remove    files to delete from the working directory before the start
+  runs      a list of runs of the same folder, each a dict of the keys above
+            that override the case's own (a table of cases)
   check     a python file in the case folder defining check(run); it raises
             AssertionError on failure (run: see Run below)
 
@@ -98,8 +101,22 @@ def main():
     case_dir, exe = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     with open(os.path.join(case_dir, "case.json")) as f:
         case = json.load(f)
+    runs = case.pop("runs", [{}])
+    status = 0
+    for number, run in enumerate(runs):
+        merged = dict(case, **run)
+        if len(runs) > 1:
+            print("=== run %d: %s" % (number + 1, merged.get("name", merged.get("args"))))
+        status |= run_case(case_dir, exe, merged)
+    return status
+
+
+def run_case(case_dir, exe, case):
     workdir = tempfile.mkdtemp(prefix="corvane-e2e-")
     prepare(case_dir, workdir)
+    for name, text in case.get("write", {}).items():
+        with open(os.path.join(workdir, name), "w") as f:
+            f.write(text)
     for name in case.get("remove", []):
         os.remove(os.path.join(workdir, name))
     xvfb, display = start_xvfb()

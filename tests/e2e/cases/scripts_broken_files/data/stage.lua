@@ -1,0 +1,1 @@
+function UI_Loop() TriggerExit() end

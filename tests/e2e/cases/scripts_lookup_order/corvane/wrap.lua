@@ -1,0 +1,1 @@
+error("corvane/wrap.lua must not run when data/wrap.lua exists")
