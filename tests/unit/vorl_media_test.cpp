@@ -122,7 +122,10 @@ TEST(ImageTest, UnreadableDataGivesNull) {
       {"png_header_only", Head(png, 8)},
       {"png_half", Head(png, png.size() / 2)},
       {"png_damaged", png_bad_pixels},
+      {"png_without_end_chunk", Head(png, png.size() - 5)},
       {"jpeg_half", Head(jpeg, jpeg.size() / 2)},
+      {"jpeg_without_end_marker", Head(jpeg, jpeg.size() - 2)},
+      {"jpeg_cut_in_scan", Head(jpeg, jpeg.size() - 6)},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(LoadImage(WriteTemp(std::string(c.name) + ".img", c.bytes))) << c.name;
