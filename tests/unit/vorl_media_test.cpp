@@ -219,6 +219,21 @@ TEST_F(SoundTest, UnreadableDataGivesNull) {
   for (const auto& c : cases) EXPECT_FALSE(Load(std::string(c.name) + ".wav", c.bytes)) << c.name;
 }
 
+TEST_F(SoundTest, OggAndFlacDecodeUnlessCutShort) {
+  for (const char* name : {"tone.ogg", "tone.flac"}) {
+    const Bytes bytes = ReadFile(std::string(CORVANE_FIXTURE_DIR "/") + name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    const std::unique_ptr<SoundSample> sample = Load(name, bytes);
+    ASSERT_TRUE(sample) << name;
+    // Half scale, give or take the codec's error.
+    EXPECT_NEAR(16384, sample->GetPeakAmplitude(), 800) << name;
+    for (std::size_t cut : {std::size_t{1}, bytes.size() / 4, bytes.size() / 2}) {
+      EXPECT_FALSE(Load(std::string("cut_") + name, Head(bytes, bytes.size() - cut)))
+          << name << " without its last " << cut << " bytes";
+    }
+  }
+}
+
 TEST_F(SoundTest, StopEndsOnlyItsOwnSound) {
   const std::unique_ptr<SoundSample> sample = LongSample("stop.wav");
   ASSERT_TRUE(sample);

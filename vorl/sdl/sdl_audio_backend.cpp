@@ -2,6 +2,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "vorl/audio_backend.h"
 #include "vorl/log.h"
 
@@ -18,6 +22,47 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
+constexpr std::size_t kFrameBytes = kStereo * sizeof(std::int16_t);
+
+// The decoders play what there is of an OGG or FLAC file that was cut short;
+// these tell from the file itself that it is incomplete. (SDL refuses cut WAV
+// files itself under the truncation hint.)
+
+// The last Ogg page must be whole and carry the end-of-stream flag.
+bool IsCutOffOgg(const std::uint8_t* data, std::size_t size) {
+  static const std::uint8_t kCapture[] = {'O', 'g', 'g', 'S'};
+  constexpr std::size_t kHeaderBytes = 27;
+  constexpr std::uint8_t kEndOfStream = 0x04;
+  const std::uint8_t* end = data + size;
+  const std::uint8_t* page = std::find_end(data, end, std::begin(kCapture), std::end(kCapture));
+  if (page == end || static_cast<std::size_t>(end - page) < kHeaderBytes) return true;
+  const std::size_t segments = page[kHeaderBytes - 1];
+  if (static_cast<std::size_t>(end - page) < kHeaderBytes + segments) return true;
+  std::size_t body = 0;
+  for (std::size_t i = 0; i < segments; ++i) body += page[kHeaderBytes + i];
+  return (page[5] & kEndOfStream) == 0 ||
+         static_cast<std::size_t>(end - page) < kHeaderBytes + segments + body;
+}
+
+// A FLAC stream states its length in samples; the decoded sound, resampled to
+// the device rate, must come close to it.
+bool IsCutOffFlac(const std::uint8_t* data, std::size_t size, std::size_t decoded_frames) {
+  constexpr std::size_t kStreamInfoEnd = 26;  // "fLaC", block header, 18 bytes of STREAMINFO
+  if (size < kStreamInfoEnd) return true;
+  const std::uint64_t rate = (std::uint64_t{data[18]} << 12) | (data[19] << 4) | (data[20] >> 4);
+  const std::uint64_t frames = (std::uint64_t{data[21] & 0x0fu} << 32) |
+                               (std::uint64_t{data[22]} << 24) | (data[23] << 16) |
+                               (data[24] << 8) | data[25];
+  if (rate == 0 || frames == 0) return false;  // length not stated
+  const std::uint64_t expected = frames * kFrequency / rate;
+  // Resampling may lose a few frames at the end.
+  return decoded_frames + expected / 100 + 64 < expected;
+}
+
+bool StartsWith(const std::uint8_t* data, std::size_t size, const char* magic) {
+  const std::size_t length = std::strlen(magic);
+  return size >= length && std::memcmp(data, magic, length) == 0;
+}
 
 class SdlAudioBackend : public AudioBackend {
  public:
@@ -47,6 +92,12 @@ class SdlAudioBackend : public AudioBackend {
     if (!rw) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
     if (!chunk) return nullptr;
+    const std::size_t frames = chunk->alen / kFrameBytes;
+    if (frames == 0 || (StartsWith(data, size, "OggS") && IsCutOffOgg(data, size)) ||
+        (StartsWith(data, size, "fLaC") && IsCutOffFlac(data, size, frames))) {
+      Mix_FreeChunk(chunk);
+      return nullptr;
+    }
     return new AudioChunk{chunk};
   }
 
