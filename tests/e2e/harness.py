@@ -17,6 +17,9 @@ corvane/) and a case.json:
   env       extra environment variables
   timeout   seconds (default 60)
   write     {path: text}: files to write into the working directory before the start
+  prepare   a python file in the case folder defining prepare(workdir, assets),
+            run before the start to make images and sounds (assets:
+            scripts/assets.py)
   remove    files to delete from the working directory before the start
   runs      a list of runs of the same folder, each a dict of the keys above
             that override the case's own (a table of cases)
@@ -41,6 +44,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+import assets  # noqa: E402
 import pngread  # noqa: E402
 
 
@@ -114,6 +119,11 @@ def main():
 def run_case(case_dir, exe, case):
     workdir = tempfile.mkdtemp(prefix="corvane-e2e-")
     prepare(case_dir, workdir)
+    if "prepare" in case:
+        scope = {}
+        with open(os.path.join(case_dir, case["prepare"])) as f:
+            exec(compile(f.read(), case["prepare"], "exec"), scope)
+        scope["prepare"](workdir, assets)
     for name, text in case.get("write", {}).items():
         with open(os.path.join(workdir, name), "w") as f:
             f.write(text)

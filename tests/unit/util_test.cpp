@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/util.h"
+#include "tests/unit/quiet_crash.h"
 
 namespace {
 // The scratch buffer is process-wide, so its growth is checked in one
@@ -25,6 +26,7 @@ TEST(StringPrintfTest, GrowsOnceExactlyThenDoubles) {
 }
 
 TEST(FloatTextTest, RoundTripsAndRejectsOtherForms) {
+  SilenceCrashReports();
   EXPECT_EQ(rawstrFromFloat(1.0f), "0000803f");
   EXPECT_EQ(floatFromRawstr("0000803f"), 1.0f);
   for (float value : {0.0f, -2.5f, 3.1415926f, 1e-30f, 123456.789f}) {
@@ -40,6 +42,7 @@ TEST(RomanNumeralTest, CoversTheRange) {
   const std::pair<int, const char*> cases[] = {
       {0, "I"}, {3, "IV"}, {4, "V"}, {8, "IX"}, {13, "XIV"}, {18, "XIX"}, {38, "XXXIX"}};
   for (const auto& c : cases) EXPECT_EQ(romanNumeral(c.first), c.second) << c.first;
+  SilenceCrashReports();
   EXPECT_EXIT(romanNumeral(39), testing::ExitedWithCode(1), "Error at util:\\d+ - rid < 40");
   EXPECT_EXIT(romanNumeral(-1), testing::ExitedWithCode(1), "Error at util:\\d+ - rid >= 0");
 }
