@@ -412,11 +412,10 @@ TEST(ParseFlags, NoSettingsAndNoArgumentsGiveDefaults) {
   EXPECT_EQ(argc, 1);
 }
 
-TEST(ParseFlags, RealFlagsDefaultToReportOnAndAddr2lineOff) {
+TEST(ParseFlags, DiagnosticsFlagsAreRegisteredUnderTheirCanonicalNames) {
   if (!HasReportFlag()) GTEST_SKIP() << "the diagnostics flags are not linked in";
-  ParseArgs({});
-  const Lines both = Parse(nullptr, {"--report=false", "--addr2line"});
-  EXPECT_EQ(both, Lines{"prog"});
+  EXPECT_EQ(ParseArgs({"--report=false", "--Addr-2-Line", "--noreport", "--ADDR2LINE=false"}),
+            Lines{"prog"});
   EXPECT_EQ(FlagDescriptions().at("report"), "Attempt to report errors");
   EXPECT_EQ(FlagDescriptions().at("addrline"), "Call addr2line for stack traces");
 }
