@@ -1,12 +1,7 @@
-// What every gl function shares: the argument tests, the two error texts and
-// the making of one registered function per row of a family table.
+// What every gl function shares: the argument tests and the two error texts.
 #pragma once
 
-#include <cstddef>
 #include <lua.hpp>
-#include <new>
-#include <utility>
-#include <vector>
 
 // The argument tests. A number passes IsNumberArgument also as a numeric
 // string; a name passes IsNameArgument also as a number (which never matches
@@ -27,28 +22,3 @@ int RaiseNameError(lua_State* L, const char* function);
 // Raises Lua's memory error; the C++ allocation failure behind it must not
 // travel into Lua.
 int RaiseOutOfMemory(lua_State* L);
-
-using GlFunctionList = std::vector<luaL_Reg>;
-
-// The registered functions of the families, each in its own file.
-GlFunctionList CommandFunctions();
-GlFunctionList ParameterFunctions();
-GlFunctionList VertexDataFunctions();
-
-template <const auto& rows, auto run, std::size_t... i>
-GlFunctionList FunctionsOfRows(std::index_sequence<i...>) {
-  return {{rows[i].name, [](lua_State* L) {
-             try {
-               return run(L, rows[i]);
-             } catch (const std::bad_alloc&) {
-             }
-             return RaiseOutOfMemory(L);
-           }}...};
-}
-
-// One function per row of the family table `rows`, named by the row's `name`
-// and doing run(L, row).
-template <const auto& rows, auto run>
-GlFunctionList FunctionsOfRows() {
-  return FunctionsOfRows<rows, run>(std::make_index_sequence<std::size(rows)>());
-}

@@ -8,6 +8,7 @@
 
 #include "luagl/gl_arguments.h"
 #include "luagl/gl_enums.h"
+#include "luagl/gl_registration.h"
 #include "luagl/lua_tables.h"
 
 namespace {

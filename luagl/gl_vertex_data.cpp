@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "luagl/gl_arguments.h"
+#include "luagl/gl_registration.h"
 #include "luagl/lua_tables.h"
 
 namespace {

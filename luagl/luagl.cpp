@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <lua.hpp>
 
-#include "luagl/gl_arguments.h"
 #include "luagl/gl_enums.h"
+#include "luagl/gl_registration.h"
 
 namespace {
 
