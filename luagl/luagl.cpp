@@ -7,6 +7,7 @@
 
 #include "luagl/gl_enums.h"
 #include "luagl/gl_registration.h"
+#include "luagl/gl_shader_functions.h"
 
 namespace {
 
@@ -38,4 +39,4 @@ int OpenGlModule(lua_State* L) {
       L, {CommandFunctions(), ParameterFunctions(), VertexDataFunctions(), kErrorFunctions});
 }
 
-int OpenGlShaderFunctions(lua_State* L) { return RegisterGlFunctions(L, {}); }
+int OpenGlShaderFunctions(lua_State* L) { return RegisterGlFunctions(L, {ShaderFunctions()}); }
