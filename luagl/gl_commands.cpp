@@ -4,6 +4,7 @@
 // are tested; one routine does the tests for all of them.
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "luagl/gl_arguments.h"
@@ -61,7 +62,8 @@ int RunCommand(lua_State* L, const Command& command) {
   for (const char* s = command.signature;; ++s) {
     if (*s == '|' || *s == '\0') {
       bool known = true;
-      for (; unconverted < position; ++unconverted) {
+      // Names stand only at signature positions; '*' may run past the array.
+      for (; unconverted < std::min(position, kMaxArguments); ++unconverted) {
         if (!is_name[unconverted]) continue;
         a.name[unconverted] = EnumFromArgument(L, unconverted + 1);
         known = known && a.name[unconverted] != ENUM_ERROR;

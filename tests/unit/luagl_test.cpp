@@ -11,6 +11,7 @@
 #include <lua.hpp>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -253,107 +254,26 @@ TEST_F(LuaglTest, SetTableNumberHonoursMetamethods) {
   EXPECT_EQ(lua_tonumber(L, -1), 40);
 }
 
+// The functions OpenGlModule registers; the array, image and query functions
+// join them later.
+constexpr char kModuleFunctions[] =
+    "Accum AlphaFunc ArrayElement Begin BindTexture BlendFunc CallList Clear ClearAccum "
+    "ClearColor ClearDepth ClearIndex ClearStencil ClipPlane Color ColorMask ColorMaterial "
+    "CopyPixels CullFace DeleteLists DepthFunc DepthMask DepthRange Disable DisableClientState "
+    "DrawArrays DrawBuffer EdgeFlag Enable EnableClientState End EndList EvalCoord EvalMesh "
+    "EvalPoint Finish Flush Fog FrontFace Frustum GenLists GetString Hint Index IndexMask "
+    "InitNames IsEnabled IsList IsTexture Light LightModel LineStipple LineWidth ListBase "
+    "LoadIdentity LoadMatrix LoadName LogicOp MapGrid Material MatrixMode MultMatrix NewList "
+    "Normal Ortho PassThrough PixelMap PixelStore PixelTransfer PixelZoom PointSize PolygonMode "
+    "PolygonOffset PopAttrib PopClientAttrib PopMatrix PopName PushAttrib PushClientAttrib "
+    "PushMatrix PushName RasterPos ReadBuffer Rect RenderMode Rotate Scale Scissor ShadeModel "
+    "StencilFunc StencilMask StencilOp TexCoord TexEnv TexGen TexParameter Translate Vertex "
+    "Viewport GetError";
+
 TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
-  const std::vector<std::string> functions = {"Accum",
-                                              "AlphaFunc",
-                                              "ArrayElement",
-                                              "Begin",
-                                              "BindTexture",
-                                              "BlendFunc",
-                                              "CallList",
-                                              "Clear",
-                                              "ClearAccum",
-                                              "ClearColor",
-                                              "ClearDepth",
-                                              "ClearIndex",
-                                              "ClearStencil",
-                                              "ClipPlane",
-                                              "Color",
-                                              "ColorMask",
-                                              "ColorMaterial",
-                                              "CopyPixels",
-                                              "CullFace",
-                                              "DeleteLists",
-                                              "DepthFunc",
-                                              "DepthMask",
-                                              "DepthRange",
-                                              "Disable",
-                                              "DisableClientState",
-                                              "DrawArrays",
-                                              "DrawBuffer",
-                                              "EdgeFlag",
-                                              "Enable",
-                                              "EnableClientState",
-                                              "End",
-                                              "EndList",
-                                              "EvalCoord",
-                                              "EvalMesh",
-                                              "EvalPoint",
-                                              "Finish",
-                                              "Flush",
-                                              "Fog",
-                                              "FrontFace",
-                                              "Frustum",
-                                              "GenLists",
-                                              "GetString",
-                                              "Hint",
-                                              "Index",
-                                              "IndexMask",
-                                              "InitNames",
-                                              "IsEnabled",
-                                              "IsList",
-                                              "IsTexture",
-                                              "Light",
-                                              "LightModel",
-                                              "LineStipple",
-                                              "LineWidth",
-                                              "ListBase",
-                                              "LoadIdentity",
-                                              "LoadMatrix",
-                                              "LoadName",
-                                              "LogicOp",
-                                              "MapGrid",
-                                              "Material",
-                                              "MatrixMode",
-                                              "MultMatrix",
-                                              "NewList",
-                                              "Normal",
-                                              "Ortho",
-                                              "PassThrough",
-                                              "PixelMap",
-                                              "PixelStore",
-                                              "PixelTransfer",
-                                              "PixelZoom",
-                                              "PointSize",
-                                              "PolygonMode",
-                                              "PolygonOffset",
-                                              "PopAttrib",
-                                              "PopClientAttrib",
-                                              "PopMatrix",
-                                              "PopName",
-                                              "PushAttrib",
-                                              "PushClientAttrib",
-                                              "PushMatrix",
-                                              "PushName",
-                                              "RasterPos",
-                                              "ReadBuffer",
-                                              "Rect",
-                                              "RenderMode",
-                                              "Rotate",
-                                              "Scale",
-                                              "Scissor",
-                                              "ShadeModel",
-                                              "StencilFunc",
-                                              "StencilMask",
-                                              "StencilOp",
-                                              "TexCoord",
-                                              "TexEnv",
-                                              "TexGen",
-                                              "TexParameter",
-                                              "Translate",
-                                              "Vertex",
-                                              "Viewport",
-                                              "GetError"};
+  std::vector<std::string> functions;
+  std::istringstream words(kModuleFunctions);
+  for (std::string word; words >> word;) functions.push_back(word);
   ASSERT_EQ(functions.size(), 100u);
   const char* const first_name_of_zero = NameFromEnum(0);
 
@@ -362,9 +282,6 @@ TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
     luaL_openlibs(L);
     ASSERT_EQ(luaL_dostring(L, "gl = {Mine = 1}"), 0);
     EXPECT_EQ(OpenGlModule(L), 1);
-    ASSERT_TRUE(lua_istable(L, -1));
-    EXPECT_EQ(OpenGlShaderFunctions(L), 1);
-    EXPECT_TRUE(lua_rawequal(L, -1, -2));
     lua_getglobal(L, "gl");
     EXPECT_TRUE(lua_rawequal(L, -1, -2));
     int entries = 0;
@@ -379,6 +296,8 @@ TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
       EXPECT_TRUE(lua_iscfunction(L, -1)) << name;
       lua_pop(L, 1);
     }
+    EXPECT_EQ(OpenGlShaderFunctions(L), 1);
+    EXPECT_TRUE(lua_rawequal(L, -1, -2));
     lua_close(L);
     // The maps are built once per process.
     EXPECT_EQ(NameFromEnum(0), first_name_of_zero);
@@ -435,6 +354,8 @@ TEST_F(LuaglTest, WrongArgumentsRaiseTheFunctionsText) {
       {"gl.EvalMesh('LINE', 1)", argument("EvalMesh")},
       {"gl.EvalMesh('nope', {}, 1)", name("EvalMesh")},
       {"gl.EvalMesh('LINE', {}, 1, 2, 3, 'x')", argument("EvalMesh")},
+      {"gl.EvalMesh('nope', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18)",
+       name("EvalMesh")},
       {"gl.StencilFunc('nope', 1, true)", name("StencilFunc")},
       {"gl.StencilFunc('ALWAYS', 1, true)", argument("StencilFunc")},
       // Masks.
