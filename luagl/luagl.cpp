@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <lua.hpp>
 
+#include "luagl/gl_data_functions.h"
 #include "luagl/gl_enums.h"
 #include "luagl/gl_registration.h"
 #include "luagl/gl_shader_functions.h"
@@ -35,8 +36,9 @@ int RegisterGlFunctions(lua_State* L, std::initializer_list<GlFunctionList> list
 
 int OpenGlModule(lua_State* L) {
   BuildEnumMaps();
-  return RegisterGlFunctions(
-      L, {CommandFunctions(), ParameterFunctions(), VertexDataFunctions(), kErrorFunctions});
+  return RegisterGlFunctions(L, {CommandFunctions(), ParameterFunctions(), VertexDataFunctions(),
+                                 ClientArrayFunctions(), ImageFunctions(), QueryFunctions(),
+                                 TextureNameFunctions(), SelectionFunctions(), kErrorFunctions});
 }
 
 int OpenGlShaderFunctions(lua_State* L) { return RegisterGlFunctions(L, {ShaderFunctions()}); }
