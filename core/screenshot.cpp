@@ -34,7 +34,7 @@ bool ScreenshotTo(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
 
-  glReadBuffer(GL_FRONT);
+  glReadBuffer(window()->PresentedFrameBuffer());
   const int width = window()->GetWidth();
   const int height = window()->GetHeight();
   LOGF("screeny %dx%d\n", width, height);

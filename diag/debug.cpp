@@ -1,5 +1,7 @@
 #include "diag/debug.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "diag/debug_911_on.h"
@@ -62,4 +64,10 @@ void CrashExit(const char* file, int line) {
     ReportCrash(file, line);
   }
   TerminateProcess();
+}
+
+void StandardAssertionFailure(const char* text, const char* file, int line) {
+  std::fprintf(stderr, "%s:%d: Assertion `%s' failed.\n", file, line, text);
+  std::fflush(stderr);
+  std::abort();
 }

@@ -71,8 +71,12 @@ void Input::KeyDown(VorlKey key, bool repeat, std::int64_t now_ms) {
 }
 
 void Input::KeyUp(VorlKey key) {
-  // The key stays down for the rest of this frame: it was held during it.
-  states_[key].held = false;
+  // A key pressed and released within one frame still counts as down in it;
+  // a key released after earlier frames is up from here on, so a tap that
+  // spans two frames is down in one of them only.
+  KeyState& state = states_[key];
+  state.held = false;
+  state.down_this_frame = state.pressed_this_frame;
   KeyEvent event;
   event.keys.push_back(key);
   event.type = KeyEvent::kRelease;

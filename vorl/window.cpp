@@ -20,9 +20,31 @@ bool VorlWindow::Create(int width, int height, bool fullscreen, const VorlWindow
   width_ = width;
   height_ = height;
   open_ = true;
+  presented_buffer_ = ProbePresentedBuffer();
   // The new context's swap interval is the driver's; set ours next frame.
   vsync_applied = false;
   return true;
+}
+
+// Some drivers (Mesa's software rasteriser among them) give nothing back from
+// the front buffer of a double-buffered window but keep the back buffer intact
+// across a swap. One nearly black frame tells which buffer to read.
+unsigned VorlWindow::ProbePresentedBuffer() {
+  glClearColor(0, 0, 1.0f / 255, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  vorl::platform()->SwapBuffers();
+  unsigned found = GL_FRONT;
+  for (GLenum buffer : {GL_FRONT, GL_BACK}) {
+    unsigned char pixel[4] = {0, 0, 0, 0};
+    glReadBuffer(buffer);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    if (pixel[2] == 1) {
+      found = buffer;
+      break;
+    }
+  }
+  glReadBuffer(GL_BACK);
+  return found;
 }
 
 void VorlWindow::AddFrame(VorlFrame* frame, float x, float y, float anchor_x, float anchor_y,

@@ -34,6 +34,8 @@ class VorlWindow {
   void Destroy();
 
   bool IsOpen() const;
+  // The buffer to read the frame last shown from (GL_FRONT or GL_BACK).
+  unsigned PresentedFrameBuffer() const { return presented_buffer_; }
   int GetWidth() const;
   int GetHeight() const;
 
@@ -59,6 +61,8 @@ class VorlWindow {
   };
   std::vector<TopFrame> frames_;
   std::string title_;
+  unsigned ProbePresentedBuffer();
+  unsigned presented_buffer_ = 0;
   bool open_ = false;
   int width_ = 0;
   int height_ = 0;

@@ -3,11 +3,14 @@
 local frames = 0
 local text = Text_Make("MMMMMMMM")
 text:Move(160, 120)                 -- centre at (256, 192) in window pixels
+text:SetLayer(5)                    -- in front of the layer, which clears the screen
 local empty = Text_Make("")
 empty:Move(480, 360)
+empty:SetLayer(5)
 local fader = Fader_Make()           -- transparent until given an opacity
 local hidden = Text_Make("HIDDEN")
 hidden:Move(480, 120)
+hidden:SetLayer(5)
 hidden:Hide()
 
 local ortho = TextFrame_Make("frame text")

@@ -49,7 +49,9 @@ assert(err:find("nil"), err)
 local frame = TextFrame_Make("x")
 fails(function() frame:SetColor(1) end)  -- no script value is a Color
 Text_SetColor(frame, 1, 0, 0, 1)
-fails(function() return frame.Hide end)  -- not published on text frames
+assert(frame.Hide == nil and frame.GetWidth ~= nil)  -- Hide is not published on text frames
+local fancy = FancyTextFrame_Make("fancy")
+assert(fancy.GetWidth == nil and fancy:GetText() == "fancy")
 
 -- Plain values.
 assert(GetMidName() == "CaptainBrindlesWonderfulSidewaysTinkerwhorl")

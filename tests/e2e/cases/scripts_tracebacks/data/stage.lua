@@ -1,7 +1,8 @@
 -- Annotated tracebacks and single stack entries, called from real scripts.
 local menu = { __name = "menu" }
 function menu:show()
-  return debugstack_annotated()
+  local tb = debugstack_annotated()  -- not a tail call: the frame stays
+  return tb
 end
 local tb = menu:show()
 local first = tb:match("^stack traceback:\n\t([^\n]*)")
@@ -15,11 +16,11 @@ entry = menu.show({ __name = true }):match("\n\t([^\n]*)")
 assert(not entry:find("in frame"), entry)
 
 local here = get_stack_entry(1)
-assert(here == "data/stage.lua:17: in main chunk", here)
+assert(here == "data/stage.lua:18: in main chunk", here)
 
 -- Deep stacks keep the first eleven and the last ten levels.
 local function dive(n)
-  if n == 0 then return debugstack_annotated() end
+  if n == 0 then return (debugstack_annotated()) end
   return (dive(n - 1))
 end
 local deep = dive(40)
