@@ -85,6 +85,6 @@ TEST_F(SoundPlaybackTest, FinishedSourcesArePrunedAtTheNextPlay) {
 
 TEST_F(SoundPlaybackTest, MissingSoundIsFatal) {
   EXPECT_EXIT(PlaySound_Core("nothing", 1), testing::ExitedWithCode(1),
-              "Error at core:\\d+ - 0(.|\n)*nothing");
+              "Error at core:[0-9]+ - 0(.|\n)*nothing");
 }
 }  // namespace

@@ -33,9 +33,9 @@ TEST(FloatTextTest, RoundTripsAndRejectsOtherForms) {
     EXPECT_EQ(floatFromRawstr(rawstrFromFloat(value)), value);
   }
   EXPECT_EXIT(floatFromRawstr("0000803F"), testing::ExitedWithCode(1),
-              "Error at util:\\d+ - rawstrFromFloat\\(rv\\) == x");
+              "Error at util:[0-9]+ - rawstrFromFloat\\(rv\\) == x");
   EXPECT_EXIT(floatFromRawstr("0000803"), testing::ExitedWithCode(1),
-              "Error at util:\\d+ - x.size\\(\\) == 8");
+              "Error at util:[0-9]+ - x.size\\(\\) == 8");
 }
 
 TEST(RomanNumeralTest, CoversTheRange) {
@@ -43,8 +43,8 @@ TEST(RomanNumeralTest, CoversTheRange) {
       {0, "I"}, {3, "IV"}, {4, "V"}, {8, "IX"}, {13, "XIV"}, {18, "XIX"}, {38, "XXXIX"}};
   for (const auto& c : cases) EXPECT_EQ(romanNumeral(c.first), c.second) << c.first;
   SilenceCrashReports();
-  EXPECT_EXIT(romanNumeral(39), testing::ExitedWithCode(1), "Error at util:\\d+ - rid < 40");
-  EXPECT_EXIT(romanNumeral(-1), testing::ExitedWithCode(1), "Error at util:\\d+ - rid >= 0");
+  EXPECT_EXIT(romanNumeral(39), testing::ExitedWithCode(1), "Error at util:[0-9]+ - rid < 40");
+  EXPECT_EXIT(romanNumeral(-1), testing::ExitedWithCode(1), "Error at util:[0-9]+ - rid >= 0");
 }
 
 TEST(PrettyFloatTest, ShortensAndGroups) {

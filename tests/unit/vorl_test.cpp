@@ -262,8 +262,8 @@ TEST_F(InputTest, KeyStatesFollowFrames) {
   EXPECT_TRUE(State('a').down_this_frame);
   EXPECT_FALSE(State('a').pressed_this_frame);
 
-  in.KeyUp(a);  // held during part of this frame
-  EXPECT_TRUE(State('a').down_this_frame);
+  in.KeyUp(a);  // held since an earlier frame: up from here on, so a tap is down once
+  EXPECT_FALSE(State('a').down_this_frame);
 
   in.BeginFrame();
   EXPECT_FALSE(State('a').down_this_frame);
