@@ -20,6 +20,10 @@ corvane/) and a case.json:
   prepare   a python file in the case folder defining prepare(workdir, assets),
             run before the start to make images and sounds (assets:
             scripts/assets.py)
+  reporter  "record": run a copy of the host from <workdir>/bin beside a stand-in
+            reporter that writes its arguments, one per line, to
+            <workdir>/reporter_args.txt; "none": the copy has no reporter beside
+            it and none on the search path
   remove    files to delete from the working directory before the start
   runs      a list of runs of the same folder, each a dict of the keys above
             that override the case's own (a table of cases)
@@ -137,6 +141,16 @@ def run_case(case_dir, exe, case):
         "XDG_DESKTOP_DIR": os.path.join(workdir, "desktop"), "TMPDIR": os.path.join(workdir, "tmp"),
     })
     env.update({k: v.replace("$WORK", workdir) for k, v in case.get("env", {}).items()})
+    if "reporter" in case:
+        bindir = os.path.join(workdir, "bin")
+        os.makedirs(bindir)
+        shutil.copy(exe, bindir)
+        exe = os.path.join(bindir, os.path.basename(exe))
+        env["PATH"] = "/usr/bin:/bin"
+        if case["reporter"] == "record":
+            with open(os.path.join(bindir, "reporter"), "w") as f:
+                f.write('#!/bin/sh\nprintf "%%s\\n" "$@" > "%s/reporter_args.txt"\n' % workdir)
+            os.chmod(os.path.join(bindir, "reporter"), 0o755)
     args = [exe] + ([] if case.get("report") else ["--noreport"]) + case.get("args", [])
     log_lines = []
     try:
