@@ -8,6 +8,7 @@ corvane/) and a case.json:
             unless "report" is true, so a crash starts no reporter)
   exit      expected exit code (default 0)
   log       regular expressions that must match log lines, in this order
+  anywhere  regular expressions that must match some log line, in any order
   absent    regular expressions that must match no log line
   keys      [{"after": regex, "xdotool": ["key F12", "click 1", ...]}]: once a
             log line matches, the game's window is focused and each entry is run
@@ -206,6 +207,9 @@ def run_case(case_dir, exe, case):
                     break
             else:
                 failures.append("log lacks (in order): %r" % pattern)
+        for pattern in case.get("anywhere", []):
+            if not any(re.search(pattern, line) for line in log_lines):
+                failures.append("log lacks: %r" % pattern)
         for pattern in case.get("absent", []):
             if any(re.search(pattern, line) for line in log_lines):
                 failures.append("log has: %r" % pattern)
