@@ -186,7 +186,8 @@ HeldSpan HeldSpanAt(const void* pointer) {
 template <typename T>
 void PushHeldValues(lua_State* L, const void* data, std::size_t count) {
   std::vector<T> values(count);
-  std::memcpy(values.data(), data, count * sizeof(T));
+  // An empty vector may have no storage to copy into.
+  if (count != 0) std::memcpy(values.data(), data, count * sizeof(T));
   PushNumberTable(L, values.data(), count);
 }
 
