@@ -58,3 +58,6 @@ fi
 # The host loads its font by this name; DejaVu stands in for it.
 font_src=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 [ -e "$here/CURLMUDG.ttf" ] || ln -s "$font_src" "$here/CURLMUDG.ttf"
+
+# The example game's images and sounds are generated, not kept in the repository.
+python3 "$here/scripts/make_game_assets.py" --missing "$here/data"
