@@ -255,6 +255,22 @@ std::size_t EnabledClientArrayElements() {
   return elements;
 }
 
+namespace {
+bool inside_begin = false;
+std::size_t limit_at_begin = 0;
+}  // namespace
+
+void NoteBegin() {
+  limit_at_begin = EnabledClientArrayElements();
+  inside_begin = true;
+}
+
+void NoteEnd() { inside_begin = false; }
+
+std::size_t ArrayElementLimit() {
+  return inside_begin ? limit_at_begin : EnabledClientArrayElements();
+}
+
 GlFunctionList ClientArrayFunctions() {
   return FunctionsOfRows<kClientArrayFunctions, RunDataFunction>();
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "luagl/gl_arguments.h"
+#include "luagl/gl_data_functions.h"
 #include "luagl/gl_enums.h"
 #include "luagl/gl_registration.h"
 #include "luagl/lua_tables.h"
@@ -123,6 +124,7 @@ constexpr Command kNoArgumentCommands[] = {
     {"End", "",
      [](lua_State*, const Args&) {
        glEnd();
+       NoteEnd();
        return 0;
      }},
     {"EndList", "",
@@ -180,8 +182,13 @@ static_assert(std::size(kNoArgumentCommands) == 11);
 
 constexpr Command kNumberCommands[] = {
     {"ArrayElement", "n",
-     [](lua_State*, const Args& a) {
-       glArrayElement(Int(a.number[0]));
+     [](lua_State* L, const Args& a) {
+       // OpenGL must not read past the client arrays the module holds.
+       const GLint i = Int(a.number[0]);
+       if (i < 0 || static_cast<std::size_t>(i) >= ArrayElementLimit()) {
+         return RaiseArgumentError(L, "ArrayElement");
+       }
+       glArrayElement(i);
        return 0;
      }},
     {"CallList", "n",
@@ -339,6 +346,7 @@ static_assert(std::size(kNumberCommands) == 31);
 constexpr Command kNameCommands[] = {
     {"Begin", "e",
      [](lua_State*, const Args& a) {
+       NoteBegin();
        glBegin(a.name[0]);
        return 0;
      }},
@@ -475,8 +483,15 @@ constexpr Command kNameCommands[] = {
        return 0;
      }},
     {"DrawArrays", "enn",
-     [](lua_State*, const Args& a) {
-       glDrawArrays(a.name[0], Int(a.number[1]), Int(a.number[2]));
+     [](lua_State* L, const Args& a) {
+       // OpenGL must not read past the client arrays the module holds.
+       const GLint first = Int(a.number[1]);
+       const GLint count = Int(a.number[2]);
+       if (count > 0 && (first < 0 || static_cast<std::size_t>(first) + count >
+                                          EnabledClientArrayElements())) {
+         return RaiseArgumentError(L, "DrawArrays");
+       }
+       glDrawArrays(a.name[0], first, count);
        return 0;
      }},
     {"NewList", "ne",

@@ -20,6 +20,12 @@ GlFunctionList SelectionFunctions();
 // the arrays must stay below it.
 std::size_t EnabledClientArrayElements();
 
+// Between gl.Begin and gl.End OpenGL answers no state queries, and the arrays
+// cannot change; the limit taken at gl.Begin serves gl.ArrayElement there.
+void NoteBegin();
+void NoteEnd();
+std::size_t ArrayElementLimit();
+
 // One registered function of these families.
 struct DataFunction {
   const char* name;

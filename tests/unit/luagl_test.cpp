@@ -290,7 +290,7 @@ TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
       ++entries;
       lua_pop(L, 1);
     }
-    EXPECT_EQ(entries, 101);  // the functions and the script's own entry
+    EXPECT_EQ(entries, 139);  // the 138 functions and the script's own entry
     for (const std::string& name : functions) {
       lua_getfield(L, -1, name.c_str());
       EXPECT_TRUE(lua_iscfunction(L, -1)) << name;
