@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs one end-to-end case: a small game folder played by the real host.
 
-A case is a folder under tests/e2e/cases/ with data/ (and optionally its own
-corvane/) and a case.json:
+A case is a folder under tests/e2e/cases/ with data/ (or a prepare step that
+fills an empty data/), optionally its own corvane/, and a case.json:
 
   args      extra command-line arguments (default: none; "--noreport" is added
             unless "report" is true, so a crash starts no reporter)
@@ -88,7 +88,11 @@ def start_xvfb():
 
 
 def prepare(case_dir, workdir):
-    shutil.copytree(os.path.join(case_dir, "data"), os.path.join(workdir, "data"))
+    own_data = os.path.join(case_dir, "data")
+    if os.path.isdir(own_data):
+        shutil.copytree(own_data, os.path.join(workdir, "data"))
+    else:
+        os.makedirs(os.path.join(workdir, "data"))
     own = os.path.join(case_dir, "corvane")
     shutil.copytree(own if os.path.isdir(own) else os.path.join(ROOT, "corvane"),
                     os.path.join(workdir, "corvane"))
