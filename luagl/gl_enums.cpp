@@ -1,11 +1,13 @@
 #include "luagl/gl_enums.h"
 
 #include <cassert>
+#include <cstdint>
+#include <iterator>
 #include <lua.hpp>
 
 #include "luagl/gl_constants.h"
 
-std::map<std::string, GlEnum> luagl_string_to_enum;
+std::unordered_map<std::string_view, GlEnum> luagl_string_to_enum;
 std::map<GlEnum, const char*> enum_names_by_value;
 
 void BuildEnumMaps() {
@@ -13,15 +15,34 @@ void BuildEnumMaps() {
   if (maps_built) return;
   for (std::size_t ofs = 0; gl_str[ofs].str != nullptr; ++ofs) {
     assert(luagl_string_to_enum.count(gl_str[ofs].str) == 0);
-    luagl_string_to_enum[gl_str[ofs].str] = gl_str[ofs].value;
+    luagl_string_to_enum.emplace(gl_str[ofs].str, gl_str[ofs].value);
     enum_names_by_value.emplace(gl_str[ofs].value, gl_str[ofs].str);
   }
   maps_built = true;
 }
 
+namespace {
+// Names found lately, by the address of the text they were found for. Script
+// names are interned Lua strings, so a call site passes the same address on
+// every call; a slot counts only when its name equals the text, as the
+// address may hold another string by now.
+struct FoundName {
+  const char* text;
+  std::string_view name;
+  GlEnum value;
+};
+FoundName found_names[64];
+}  // namespace
+
 GlEnum EnumFromName(const char* text, std::size_t length) {
-  const auto found = luagl_string_to_enum.find(std::string(text, length));
-  return found == luagl_string_to_enum.end() ? ENUM_ERROR : found->second;
+  const std::string_view name(text, length);
+  FoundName& slot =
+      found_names[(reinterpret_cast<std::uintptr_t>(text) >> 4) % std::size(found_names)];
+  if (slot.text == text && !name.empty() && slot.name == name) return slot.value;
+  const auto found = luagl_string_to_enum.find(name);
+  if (found == luagl_string_to_enum.end()) return ENUM_ERROR;
+  slot = {text, found->first, found->second};
+  return found->second;
 }
 
 GlEnum EnumFromArgument(lua_State* L, int index) {

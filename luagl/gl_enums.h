@@ -4,7 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <string>
+#include <string_view>
+#include <unordered_map>
 
 struct lua_State;
 
@@ -14,8 +15,10 @@ using GlEnum = uint32_t;
 constexpr GlEnum ENUM_ERROR = static_cast<GlEnum>(-2);
 
 // Name to value for every row of the table, and value to the first name in
-// table order. Filled by BuildEnumMaps and unchanged afterwards.
-extern std::map<std::string, GlEnum> luagl_string_to_enum;
+// table order. Filled by BuildEnumMaps and unchanged afterwards. The names are
+// views of the table's own strings; hashing keeps the lookup of every gl name
+// argument cheap.
+extern std::unordered_map<std::string_view, GlEnum> luagl_string_to_enum;
 extern std::map<GlEnum, const char*> enum_names_by_value;
 
 // Fills both maps from the table; later calls do nothing, so the maps outlive

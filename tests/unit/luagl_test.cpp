@@ -127,6 +127,26 @@ TEST_F(LuaglTest, NamesConvertBothWays) {
   EXPECT_EQ(EnumFromName("BLENDING", 5), 0x0BE2u);
 }
 
+// Found names are remembered by the address of their text; an address that
+// holds another text by now, or that shares a slot, is looked up afresh.
+TEST(GlEnums, NamesAtTheSameAddressAreLookedUpAfresh) {
+  BuildEnumMaps();
+  char text[2048] = "BLEND";
+  char* other = text + 1024;
+  std::strcpy(other, "LOGIC_OP");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(EnumFromName(text, 5), 0x0BE2u);
+    EXPECT_EQ(EnumFromName(other, 8), 0x0BF1u);
+  }
+  EXPECT_EQ(EnumFromName(text, 3), ENUM_ERROR);
+  std::strcpy(text, "LOGIC_OP");
+  EXPECT_EQ(EnumFromName(text, 8), 0x0BF1u);
+  std::strcpy(text, "BLENX");
+  EXPECT_EQ(EnumFromName(text, 5), ENUM_ERROR);
+  EXPECT_EQ(EnumFromName(text, 0), ENUM_ERROR);
+  EXPECT_EQ(EnumFromName(nullptr, 0), ENUM_ERROR);
+}
+
 TEST_F(LuaglTest, ArgumentNamesJoinedByCommas) {
   const struct {
     const char* text;
