@@ -134,7 +134,8 @@ function enter.over()
     game.best = game.score
     save_best_score(game.best)
   end
-  print(string.format("tinkerwhorl: grounded with %d points (best %d)", game.score, game.best))
+  print(string.format("tinkerwhorl: grounded with %d points after %.1f s (best %d)", game.score,
+                      game.time, game.best))
 end
 
 function enter.title() end
@@ -152,8 +153,20 @@ local function burst(x, y, r, g, b, count)
   end
 end
 
+local function exists(path)
+  local file = io.open(path, "r")
+  if file then file:close() end
+  return file ~= nil
+end
+
+-- Print Screen: a PNG on the desktop, numbered so it never replaces another.
 local function screenshot_to_desktop()
-  local path = string.format("%s/tinkerwhorl-%s.png", GetDesktopDirectory(), os.date("%Y%m%d-%H%M%S"))
+  local stem = string.format("%s/tinkerwhorl-%s", GetDesktopDirectory(), os.date("%Y%m%d-%H%M%S"))
+  local path, number = stem .. ".png", 1
+  while exists(path) do
+    number = number + 1
+    path = string.format("%s-%d.png", stem, number)
+  end
   print("tinkerwhorl: " .. (ScreenshotTo(path) and "screenshot " or "cannot write ") .. path)
 end
 
