@@ -2,6 +2,8 @@
 """Benchmarks of the host, each printed beside its floor or peer.
 
 Runs under a private Xvfb with Mesa's software OpenGL, presentation unpaced.
+The programs come from the build folder in CORVANE_BUILD (default
+build/release, relative to the repository).
 """
 import os
 import shutil
@@ -12,16 +14,32 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-BIN = os.path.join(ROOT, "build", "release", "bin")
+BUILD = os.environ.get("CORVANE_BUILD", os.path.join("build", "release"))
+BIN = os.path.join(ROOT, BUILD, "bin")
 sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
 from harness import start_xvfb  # noqa: E402
+import assets  # noqa: E402
 
 FRAMES = 300
+CALLS = 1000000
+
+
+# Images the bench games load, written into their data/ folder.
+def tile(data):
+    def pixel(x, y):
+        return (x * 8, y * 8, 128, 255) if (x // 8 + y // 8) % 2 else (255, 255, 255, 128)
+    assets.png(os.path.join(data, "tile.png"), 32, 32, pixel)
+
+
+PREPARE = {"quads": tile}
 
 
 def game_dir(name):
     work = tempfile.mkdtemp(prefix="corvane-bench-")
     shutil.copytree(os.path.join(HERE, "games", name, "data"), os.path.join(work, "data"))
+    if name in PREPARE:
+        PREPARE[name](os.path.join(work, "data"))
     shutil.copytree(os.path.join(ROOT, "corvane"), os.path.join(work, "corvane"))
     os.symlink(os.path.realpath(os.path.join(ROOT, "CURLMUDG.ttf")),
                os.path.join(work, "CURLMUDG.ttf"))
@@ -51,14 +69,25 @@ def host_game(name, env, marks, *args):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def frames_bench(env):
-    found, code = host_game("empty", env, ["bench first frame", "bench done"], str(FRAMES))
-    assert code == 0 and len(found) == 2, (code, found)
-    host_first = found["bench first frame"] * 1000
-    host_fps = (FRAMES - 1) / (found["bench done"] - found["bench first frame"])
-    out = subprocess.run([os.path.join(BIN, "bench_bare_frames"), str(FRAMES)], env=env,
+def game_frames(name, env):
+    """Runs a bench game; returns ms from start to its first frame and ms per later frame."""
+    found, code = host_game(name, env, ["bench first frame", "bench done"], str(FRAMES))
+    assert code == 0 and len(found) == 2, (name, code, found)
+    return (found["bench first frame"] * 1000,
+            (found["bench done"] - found["bench first frame"]) * 1000 / (FRAMES - 1))
+
+
+def figures(program, env, *args):
+    """Runs a bench program that prints "name value" lines; returns them as a dict."""
+    out = subprocess.run([os.path.join(BIN, program)] + [str(a) for a in args], env=env,
                          capture_output=True, text=True, check=True).stdout.split()
-    bare = dict(zip(out[0::2], map(float, out[1::2])))
+    return dict(zip(out[0::2], map(float, out[1::2])))
+
+
+def frames_bench(env):
+    host_first, host_ms = game_frames("empty", env)
+    host_fps = 1000 / host_ms
+    bare = figures("bench_bare_frames", env, FRAMES)
     print("%-34s %12s %12s %8s" % ("empty game", "corvane", "bare SDL+GL", "ratio"))
     print("%-34s %12.1f %12.1f %8.2f" % ("ms from start to first frame", host_first,
                                          bare["first_frame_ms"], host_first / bare["first_frame_ms"]))
@@ -66,12 +95,39 @@ def frames_bench(env):
                                          host_fps / bare["fps"]))
 
 
+def media_bench(env):
+    empty = game_frames("empty", env)[1]
+    print("%-34s %12s %12s %8s" % ("media per frame", "ms/frame", "empty game", "ratio"))
+    for name, label in (("texts", "200 Text_Make texts (library)"),
+                        ("quads", "1000 textured quads (script)")):
+        ms = game_frames(name, env)[1]
+        print("%-34s %12.2f %12.2f %8.2f" % (label, ms, empty, ms / empty))
+
+
+def registry_bench(env):
+    f = figures("bench_registry_calls", env, CALLS)
+    print("%-34s %12s %12s %8s" % ("script API call", "ns/call", "bare C fn", "ratio"))
+    print("%-34s %12.1f %12.1f %8.2f" % ("IsKeyDownFrame('a') via luabind", f["registry_ns"],
+                                         f["bare_ns"], f["registry_ns"] / f["bare_ns"]))
+
+
+def gl_bench(env):
+    f = figures("bench_gl_calls", env, CALLS)
+    print("%-34s %12s %12s %8s" % ("gl call", "ns/call", "floor", "ratio"))
+    for label, key in (("gl.Vertex(x, y) in Begin/End", "vertex"),
+                       ("gl.Enable('BLEND')", "enable")):
+        ns, floor = f[key + "_ns"], f["floor_" + key + "_ns"]
+        print("%-34s %12.1f %12.1f %8.2f" % (label, ns, floor, ns / floor))
+
+
 def main():
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display, LIBGL_ALWAYS_SOFTWARE="1", SDL_AUDIODRIVER="dummy",
                VORL_UNPACED="1")
     try:
-        frames_bench(env)
+        for bench in (frames_bench, media_bench, registry_bench, gl_bench):
+            bench(env)
+            print()
     finally:
         xvfb.terminate()
         xvfb.wait()
