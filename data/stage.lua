@@ -50,6 +50,7 @@ local function text(words, x, y)
   return t
 end
 local texts = {
+  tagline = text(MIST .. "a flight of brass, cogs and sky-mines", 320, 160),
   score = text("", 70, 22),
   hint = text(GOLD .. "Press Enter or click to fly", 320, 345),
   controls = text(MIST .. "arrows or mouse: fly   P: pause   F2: bars   Esc: quit", 320, 455),
@@ -226,6 +227,7 @@ local function update_texts()
                                      game.new_best and (GOLD .. " - a new best!") or ""))
   -- The hint blinks.
   show(texts.hint, screen == "title" and game.clock % 1.2 < 0.8)
+  show(texts.tagline, screen == "title")
   show(texts.controls, screen == "title")
   show(texts.best, screen ~= "play")
   texts.best:Move(320, screen == "over" and 222 or 375)
@@ -333,7 +335,7 @@ function render()
     art.sprite(art.cog, 330, 450, 72, game.clock * 60)
     art.sprite(art.cog, 700, 390, 56, -game.clock * 80)
     art.sprite(art.mine, 820, 560, 48, game.clock * 20)
-    art.panel(200, 70, 824, 290, 0.55)
+    art.panel(160, 70, 864, 290, 0.55)
     draw_banner("Captain Brindle's Wonderful", 95, 1, 0.84, 0.35)
     draw_banner("Sideways Tinkerwhorl", 170, 1, 0.84, 0.35)
   elseif game.screen == "play" then
