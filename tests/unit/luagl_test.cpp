@@ -295,7 +295,7 @@ TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
   std::istringstream words(kModuleFunctions);
   for (std::string word; words >> word;) functions.push_back(word);
   ASSERT_EQ(functions.size(), 100u);
-  const char* const first_name_of_zero = NameFromEnum(0);
+  const char* first_name_of_zero = nullptr;
 
   for (int state = 0; state < 2; ++state) {
     lua_State* L = luaL_newstate();
@@ -319,7 +319,9 @@ TEST(GlModule, RegistersIntoTheExistingTableOnEveryState) {
     EXPECT_EQ(OpenGlShaderFunctions(L), 1);
     EXPECT_TRUE(lua_rawequal(L, -1, -2));
     lua_close(L);
-    // The maps are built once per process.
+    // The maps are built once per process: the second state finds the same.
+    if (state == 0) first_name_of_zero = NameFromEnum(0);
+    EXPECT_STREQ(NameFromEnum(0), "FALSE");
     EXPECT_EQ(NameFromEnum(0), first_name_of_zero);
     EXPECT_EQ(luagl_string_to_enum.size(), 582u);
   }
