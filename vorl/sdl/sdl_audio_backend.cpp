@@ -55,8 +55,10 @@ bool IsCutOffFlac(const std::uint8_t* data, std::size_t size, std::size_t decode
                                (data[24] << 8) | data[25];
   if (rate == 0 || frames == 0) return false;  // length not stated
   const std::uint64_t expected = frames * kFrequency / rate;
-  // Resampling may lose a few frames at the end.
-  return decoded_frames + expected / 100 + 64 < expected;
+  // Resampling to the device rate holds back up to a window of frames at the
+  // end (1024 at 22050 Hz into 44100 Hz); a cut that short still plays.
+  const std::uint64_t resampler_window = rate == kFrequency ? 0 : 2048;
+  return decoded_frames + expected / 100 + 64 + resampler_window < expected;
 }
 
 bool StartsWith(const std::uint8_t* data, std::size_t size, const char* magic) {
