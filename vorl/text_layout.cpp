@@ -173,12 +173,45 @@ void LayOutText(const std::string& text, const TextStyle& style, bool markup, in
   layout->height = layout->line_count * glyphs.GetLineHeight();
 }
 
+namespace {
+// The state DrawLayout changes, put back as it was when it goes out of scope.
+class SavedTextState {
+ public:
+  SavedTextState()
+      : texture_2d_(glIsEnabled(GL_TEXTURE_2D)), blend_(glIsEnabled(GL_BLEND)) {
+    glGetIntegerv(GL_BLEND_SRC, &blend_src_);
+    glGetIntegerv(GL_BLEND_DST, &blend_dst_);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env_mode_);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_);
+    glGetFloatv(GL_CURRENT_COLOR, color_);
+  }
+  ~SavedTextState() {
+    Set(GL_TEXTURE_2D, texture_2d_);
+    Set(GL_BLEND, blend_);
+    glBlendFunc(static_cast<GLenum>(blend_src_), static_cast<GLenum>(blend_dst_));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, env_mode_);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture_));
+    glColor4fv(color_);
+  }
+  SavedTextState(const SavedTextState&) = delete;
+  SavedTextState& operator=(const SavedTextState&) = delete;
+
+ private:
+  static void Set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
+  GLboolean texture_2d_, blend_;
+  GLint blend_src_ = GL_ONE, blend_dst_ = GL_ZERO, env_mode_ = GL_MODULATE, texture_ = 0;
+  GLfloat color_[4] = {1, 1, 1, 1};
+};
+}  // namespace
+
 void DrawLayout(const TextFrame::Layout& layout, int x, int y, const Color* color) {
   if (layout.quads.empty()) return;
   GlyphSet& glyphs = *layout.glyphs;
   for (const TextFrame::Layout::Quad& quad : layout.quads) glyphs.Rasterise(quad.glyph);
 
-  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
+  // Only what drawing text changes is saved: pushing whole attribute groups
+  // copies every texture unit's state and costs more than the glyphs.
+  const SavedTextState saved;
   GLint matrix_mode = GL_MODELVIEW;
   glGetIntegerv(GL_MATRIX_MODE, &matrix_mode);
   // A texture matrix left by a script would shift the atlas coordinates.
@@ -229,7 +262,6 @@ void DrawLayout(const TextFrame::Layout& layout, int x, int y, const Color* colo
   glMatrixMode(GL_TEXTURE);
   glPopMatrix();
   glMatrixMode(matrix_mode);
-  glPopAttrib();
 }
 
 }  // namespace vorl
