@@ -55,8 +55,11 @@ int RunCommand(lua_State* L, const Command& command) {
     return command.wrong_argument_is_name_error ? RaiseNameError(L, command.name)
                                                 : RaiseArgumentError(L, command.name);
   };
-  Args a{};
+  // Every command reads only the positions its signature fills, so the
+  // arrays are left unset: clearing them costs more than a short call.
+  Args a;
   a.count = lua_gettop(L);
+  a.mask = 0;
   bool is_name[kMaxArguments] = {};
   int position = 0;
   int unconverted = 0;
