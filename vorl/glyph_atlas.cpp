@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "vorl/gl_unpack_state.h"
+#include "vorl/power_of_two.h"
 
 namespace vorl {
 
@@ -15,12 +16,6 @@ namespace {
 constexpr int kInitialPageHeight = 64;
 // Empty texels between glyphs keep linear filtering from bleeding neighbours in.
 constexpr int kGap = 1;
-
-int NextPowerOfTwo(int n) {
-  int p = 1;
-  while (p < n) p *= 2;
-  return p;
-}
 
 }  // namespace
 

@@ -5,17 +5,12 @@
 
 #include "vorl/image_decoder.h"
 #include "vorl/input_stream.h"
+#include "vorl/power_of_two.h"
 
 namespace {
 
 // Larger images can't be textures anywhere and would overflow the buffer size.
 constexpr int kMaxSide = 16384;
-
-int NextPowerOfTwo(int n) {
-  int p = 1;
-  while (p < n) p *= 2;
-  return p;
-}
 
 }  // namespace
 
@@ -31,8 +26,8 @@ Image* Image::Load(InputStream& stream) {
   Image* image = new Image;
   image->width_ = decoded.width;
   image->height_ = decoded.height;
-  image->internal_width_ = NextPowerOfTwo(decoded.width);
-  image->internal_height_ = NextPowerOfTwo(decoded.height);
+  image->internal_width_ = vorl::NextPowerOfTwo(decoded.width);
+  image->internal_height_ = vorl::NextPowerOfTwo(decoded.height);
   const std::size_t row_bytes = static_cast<std::size_t>(decoded.width) * 4;
   const std::size_t internal_row_bytes = static_cast<std::size_t>(image->internal_width_) * 4;
   image->pixels_.assign(internal_row_bytes * image->internal_height_, 0);

@@ -10,6 +10,7 @@
 
 #include "luagl/client_data_sizes.h"
 #include "luagl/luagl.h"
+#include "tests/unit/gl_module_test_state.h"
 
 namespace {
 
@@ -131,28 +132,7 @@ TEST(ClientArrayElements, CountsWholeElementsOnly) {
   EXPECT_EQ(ClientArrayElements(88, 24, 32), 3u);
 }
 
-class LuaglArraysTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    L = luaL_newstate();
-    luaL_openlibs(L);
-    OpenGlModule(L);
-    lua_settop(L, 0);
-  }
-  void TearDown() override { lua_close(L); }
-
-  // The error message of `code`, or "" when it ran through.
-  std::string ErrorOf(const std::string& code) {
-    if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-      std::string message = lua_tostring(L, -1);
-      lua_pop(L, 1);
-      return message;
-    }
-    return "";
-  }
-
-  lua_State* L = nullptr;
-};
+class LuaglArraysTest : public GlModuleTestState {};
 
 TEST_F(LuaglArraysTest, RegistersTheFamilies) {
   const char* names[] = {"AreTexturesResident",

@@ -19,37 +19,17 @@
 #include "luagl/gl_constants.h"
 #include "luagl/gl_enums.h"
 #include "luagl/lua_tables.h"
+#include "tests/unit/gl_module_test_state.h"
 
 namespace {
 
-class LuaglTest : public ::testing::Test {
+class LuaglTest : public GlModuleTestState {
  protected:
-  void SetUp() override {
-    L = luaL_newstate();
-    luaL_openlibs(L);
-    OpenGlModule(L);
-    OpenGlShaderFunctions(L);
-    lua_settop(L, 0);
-  }
-  void TearDown() override { lua_close(L); }
-
-  // Runs `code`; the error message, or "" when it ran through.
-  std::string ErrorOf(const std::string& code) {
-    if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-      std::string message = lua_tostring(L, -1);
-      lua_pop(L, 1);
-      return message;
-    }
-    return "";
-  }
-
   // Leaves the value of the Lua expression `expression` on the stack.
   void Push(const std::string& expression) {
     ASSERT_EQ(luaL_loadstring(L, ("return " + expression).c_str()), 0);
     ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0);
   }
-
-  lua_State* L = nullptr;
 };
 
 TEST(GlConstantTable, HoldsFourRunsOfUniqueNames) {

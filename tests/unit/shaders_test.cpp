@@ -11,32 +11,16 @@
 #include "core/script_api.h"
 #include "luagl/gl_version.h"
 #include "luagl/luagl.h"
+#include "tests/unit/gl_module_test_state.h"
 
 namespace {
 
-class WithoutOpenGl2 : public ::testing::Test {
+class WithoutOpenGl2 : public GlModuleTestState {
  protected:
   void SetUp() override {
+    GlModuleTestState::SetUp();
     ASSERT_FALSE(HasOpenGl2());
-    L = luaL_newstate();
-    luaL_openlibs(L);
-    OpenGlModule(L);
-    OpenGlShaderFunctions(L);
-    lua_settop(L, 0);
   }
-  void TearDown() override { lua_close(L); }
-
-  // The error message of `code`, or "" when it ran through.
-  std::string ErrorOf(const std::string& code) {
-    if (luaL_loadstring(L, code.c_str()) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-      std::string message = lua_tostring(L, -1);
-      lua_pop(L, 1);
-      return message;
-    }
-    return "";
-  }
-
-  lua_State* L = nullptr;
 };
 
 // The version test comes first: arguments that would fail their tests and
