@@ -1,8 +1,7 @@
 #include "core/key_list.h"
 
+#include <iterator>
 #include <lua.hpp>
-
-#include <array>
 
 #include "core/script_state.h"
 #include "diag/debug.h"
@@ -18,7 +17,7 @@ struct NamedKey {
 
 // Names UI_Key reports, in the order they are compared. Letters, digits and
 // '`' are named by their own character in between the two runs.
-constexpr std::array<NamedKey, 9> kEventNamesBeforeChars{{
+constexpr NamedKey kEventNamesBeforeChars[] = {
     {"mouse_left", keys::kMouseLeft},
     {"mouse_right", keys::kMouseRight},
     {"mouse_middle", keys::kMouseMiddle},
@@ -28,17 +27,16 @@ constexpr std::array<NamedKey, 9> kEventNamesBeforeChars{{
     {"arrow_right", keys::kArrowRight},
     {"arrow_up", keys::kArrowUp},
     {"arrow_down", keys::kArrowDown},
-}};
-constexpr std::array<NamedKey, 5> kEventNamesAfterChars{{
-    {"f2", keys::kF1 + 1},
-    {"delete", keys::kDelete},
-    {"printscreen", keys::kPrintScreen},
-    {"enter", keys::kEnter},
-    {"escape", keys::kEscape},
-}};
+};
+static_assert(std::size(kEventNamesBeforeChars) == 9);
+constexpr NamedKey kEventNamesAfterChars[] = {
+    {"f2", keys::kF1 + 1},   {"delete", keys::kDelete}, {"printscreen", keys::kPrintScreen},
+    {"enter", keys::kEnter}, {"escape", keys::kEscape},
+};
+static_assert(std::size(kEventNamesAfterChars) == 5);
 
 // Names the key queries accept, in the order they are compared.
-constexpr std::array<NamedKey, 16> kQueryNames{{
+constexpr NamedKey kQueryNames[] = {
     {"arrow_left", keys::kArrowLeft},
     {"arrow_right", keys::kArrowRight},
     {"arrow_up", keys::kArrowUp},
@@ -55,13 +53,16 @@ constexpr std::array<NamedKey, 16> kQueryNames{{
     {"ctrl", keys::kCtrlLeft},
     {"printscreen", keys::kPrintScreen},
     {"escape", keys::kEscape},
-}};
+};
+static_assert(std::size(kQueryNames) == 16);
 
-constexpr std::array<const char*, 5> kKindNames{
-    {"nothing", "release", "press", "press_repeat", "press_double"}};
+// Event kinds by the event's type number.
+constexpr const char* kKindNames[] = {"nothing", "release", "press", "press_repeat",
+                                      "press_double"};
+static_assert(std::size(kKindNames) == 5);
 
 template <std::size_t N>
-const char* FindName(const std::array<NamedKey, N>& table, VorlKey key) {
+const char* FindName(const NamedKey (&table)[N], VorlKey key) {
   for (const NamedKey& entry : table) {
     if (key == VorlKey(entry.index, -1)) return entry.name;
   }
@@ -82,7 +83,7 @@ std::string EventNameOfKey(VorlKey key) {
 }
 
 const char* EventKindName(int type) {
-  return type >= 0 && type < static_cast<int>(kKindNames.size()) ? kKindNames[type] : "";
+  return type >= 0 && type < static_cast<int>(std::size(kKindNames)) ? kKindNames[type] : "";
 }
 
 void KeyList::OnKeyEvent(const KeyEvent& event) {
