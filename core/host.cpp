@@ -1,9 +1,9 @@
 #include "core/host.h"
 
 #include <epoxy/gl.h>
-#include <lua.hpp>
 
 #include <cstdio>
+#include <lua.hpp>
 #include <memory>
 
 #include "config/args.h"
@@ -65,8 +65,8 @@ void RunHost(const std::string& title, const std::string& font_path, int width, 
   RunInitializers(&argc, &argv);
 
   window()->SetTitle(title);
-  const VorlWindowSettings gws{0, false, 128, 128, static_cast<float>(width) / height,
-                               static_cast<float>(height) / width};
+  const VorlWindowSettings gws{
+      0, false, 128, 128, static_cast<float>(width) / height, static_cast<float>(height) / width};
   if (!window()->Create(width, height, false, gws)) {
     __AssertionFailure(kLogModule, __LINE__, "window()->Create(width, height, false, gws)");
   }

@@ -20,23 +20,58 @@
 
 namespace {
 // Base-frame operations published on the script classes that have them.
-template <typename T> void Hide(T& frame) { frame.Hide(); }
-template <typename T> void Show(T& frame) { frame.Show(); }
-template <typename T> int GetX(const T& frame) { return frame.GetX(); }
-template <typename T> int GetY(const T& frame) { return frame.GetY(); }
-template <typename T> int GetWidth(const T& frame) { return frame.GetWidth(); }
-template <typename T> int GetHeight(const T& frame) { return frame.GetHeight(); }
-template <typename T> int GetClipX1(const T& frame) { return frame.GetClipX1(); }
-template <typename T> int GetClipY1(const T& frame) { return frame.GetClipY1(); }
-template <typename T> int GetClipX2(const T& frame) { return frame.GetClipX2(); }
-template <typename T> int GetClipY2(const T& frame) { return frame.GetClipY2(); }
-template <typename T> void UpdateSize(T& frame, int width, int height) {
+template <typename T>
+void Hide(T& frame) {
+  frame.Hide();
+}
+template <typename T>
+void Show(T& frame) {
+  frame.Show();
+}
+template <typename T>
+int GetX(const T& frame) {
+  return frame.GetX();
+}
+template <typename T>
+int GetY(const T& frame) {
+  return frame.GetY();
+}
+template <typename T>
+int GetWidth(const T& frame) {
+  return frame.GetWidth();
+}
+template <typename T>
+int GetHeight(const T& frame) {
+  return frame.GetHeight();
+}
+template <typename T>
+int GetClipX1(const T& frame) {
+  return frame.GetClipX1();
+}
+template <typename T>
+int GetClipY1(const T& frame) {
+  return frame.GetClipY1();
+}
+template <typename T>
+int GetClipX2(const T& frame) {
+  return frame.GetClipX2();
+}
+template <typename T>
+int GetClipY2(const T& frame) {
+  return frame.GetClipY2();
+}
+template <typename T>
+void UpdateSize(T& frame, int width, int height) {
   frame.UpdateSize(width, height);
 }
-template <typename T> void SetPosition(T& frame, int x, int y, int x1, int y1, int x2, int y2) {
+template <typename T>
+void SetPosition(T& frame, int x, int y, int x1, int y1, int x2, int y2) {
   frame.SetPosition(x, y, x1, y1, x2, y2);
 }
-template <typename T> void Render(const T& frame) { frame.Render(); }
+template <typename T>
+void Render(const T& frame) {
+  frame.Render();
+}
 
 // The members every script-drawn text frame shares.
 template <typename T>
@@ -64,6 +99,8 @@ void RegisterScriptApi(lua_State* L) {
 
   InstallLuaReplacements(L);
   luabind::open(L);
+  // The registry reads as a table: one entry a line.
+  // clang-format off
   luabind::module(L)[
       def("debugstack_annotated", &debugstack_annotated),
       def("get_stack_entry", &get_stack_entry),
@@ -122,4 +159,5 @@ void RegisterScriptApi(lua_State* L) {
           .def("SetLayer", &Text::SetLayer)
           .def("SetText", &Text::SetText)
   ];
+  // clang-format on
 }

@@ -8,7 +8,10 @@ static const char kLogModule[] = "core";
 
 namespace {
 // The markup that colours what follows it white.
-const std::string kWhitePrefix = "\x01" "Cffffffff" "\x01";
+const std::string kWhitePrefix =
+    "\x01"
+    "Cffffffff"
+    "\x01";
 }  // namespace
 
 Text::Text(const std::string& text) : Destroyable<FancyTextFrame>("hi hi hi hi hi", gGuiTextStyle) {

@@ -1,6 +1,7 @@
 #include "core/wrapped_tex.h"
 
 #include <epoxy/gl.h>
+
 #include <lua.hpp>
 
 #include "diag/debug.h"
@@ -49,9 +50,9 @@ unsigned long WrappedTex::GetPixel(int x, int y) const {
   HARD_ASSERT(x >= 0 && x < tex->GetWidth() && y >= 0 && y < tex->GetHeight());
   const int bytes_per_pixel = image->GetBitsPerPixel() / 8;
   const std::uint8_t* pixel =
-      image->GetPixels() + (static_cast<std::size_t>(x) +
-                            static_cast<std::size_t>(y) * image->GetInternalWidth()) *
-                               bytes_per_pixel;
+      image->GetPixels() +
+      (static_cast<std::size_t>(x) + static_cast<std::size_t>(y) * image->GetInternalWidth()) *
+          bytes_per_pixel;
   unsigned long value = 0;
   for (int i = bytes_per_pixel - 1; i >= 0; --i) value = (value << 8) | pixel[i];
   return value;

@@ -44,24 +44,24 @@ class StackString : public StackPrinter {
 
 // The failed-check steps: the "Error at" line, the message (or the
 // argument-less log call), then the crash exit.
-#define CHECK(cond)                                                                         \
-  do {                                                                                      \
-    if (!(cond)) {                                                                          \
-      __LogfObject(kLogModule, __LINE__).__Logf("Error at %s:%d - %s\n", kLogModule, __LINE__, \
-                                                #cond);                                     \
-      __LogfObject(kLogModule, __LINE__).__Logf();                                          \
-      CrashExit(kLogModule, __LINE__);                                                      \
-    }                                                                                       \
+#define CHECK(cond)                                                      \
+  do {                                                                   \
+    if (!(cond)) {                                                       \
+      __LogfObject(kLogModule, __LINE__)                                 \
+          .__Logf("Error at %s:%d - %s\n", kLogModule, __LINE__, #cond); \
+      __LogfObject(kLogModule, __LINE__).__Logf();                       \
+      CrashExit(kLogModule, __LINE__);                                   \
+    }                                                                    \
   } while (0)
 
-#define CHECK_MSG(cond, ...)                                                                \
-  do {                                                                                      \
-    if (!(cond)) {                                                                          \
-      __LogfObject(kLogModule, __LINE__).__Logf("Error at %s:%d - %s\n", kLogModule, __LINE__, \
-                                                #cond);                                     \
-      __LogfObject(kLogModule, __LINE__).__Logf(__VA_ARGS__);                               \
-      CrashExit(kLogModule, __LINE__);                                                      \
-    }                                                                                       \
+#define CHECK_MSG(cond, ...)                                             \
+  do {                                                                   \
+    if (!(cond)) {                                                       \
+      __LogfObject(kLogModule, __LINE__)                                 \
+          .__Logf("Error at %s:%d - %s\n", kLogModule, __LINE__, #cond); \
+      __LogfObject(kLogModule, __LINE__).__Logf(__VA_ARGS__);            \
+      CrashExit(kLogModule, __LINE__);                                   \
+    }                                                                    \
   } while (0)
 
 // The C runtime's assertion, kept in every build type: reports the condition

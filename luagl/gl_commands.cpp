@@ -490,8 +490,8 @@ constexpr Command kNameCommands[] = {
        // OpenGL must not read past the client arrays the module holds.
        const GLint first = Int(a.number[1]);
        const GLint count = Int(a.number[2]);
-       if (count > 0 && (first < 0 || static_cast<std::size_t>(first) + count >
-                                          EnabledClientArrayElements())) {
+       if (count > 0 &&
+           (first < 0 || static_cast<std::size_t>(first) + count > EnabledClientArrayElements())) {
          return RaiseArgumentError(L, "DrawArrays");
        }
        glDrawArrays(a.name[0], first, count);

@@ -177,8 +177,7 @@ namespace {
 // The state DrawLayout changes, put back as it was when it goes out of scope.
 class SavedTextState {
  public:
-  SavedTextState()
-      : texture_2d_(glIsEnabled(GL_TEXTURE_2D)), blend_(glIsEnabled(GL_BLEND)) {
+  SavedTextState() : texture_2d_(glIsEnabled(GL_TEXTURE_2D)), blend_(glIsEnabled(GL_BLEND)) {
     glGetIntegerv(GL_BLEND_SRC, &blend_src_);
     glGetIntegerv(GL_BLEND_DST, &blend_dst_);
     glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env_mode_);

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <string>
 
 #include "luagl/luagl.h"

@@ -1,14 +1,14 @@
 // Segment records turned into the bar frame's quads.
-#include <gtest/gtest.h>
-
 #include "diag/perfbar.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 TEST(PerfbarQuadsTest, PlacesColumnsByDepthAndTimeByHeight) {
   const float start = 1000000;
   const std::vector<PerfRecord> finished = {
       {start, start + 1000000.0f / 60, 0, 0, 0.5f, 0},  // the host's outermost segment
-      {start + 100, start + 200, 1, 0, 0, 1},            // a script segment inside it
+      {start + 100, start + 200, 1, 0, 0, 1},           // a script segment inside it
   };
   const std::vector<PerfQuad> quads = PerfbarQuads(finished, start);
   ASSERT_EQ(quads.size(), 3u);

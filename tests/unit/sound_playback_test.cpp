@@ -1,5 +1,7 @@
 // The sample cache by name and quantised volume, and the pruning of finished
 // fire-and-forget sounds.
+#include "core/sound_playback.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <thread>
 #include <vector>
 
-#include "core/sound_playback.h"
 #include "tests/unit/quiet_crash.h"
 
 namespace {

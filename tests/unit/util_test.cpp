@@ -1,9 +1,10 @@
 // StringPrintf's buffer growth and the number utilities.
+#include "config/util.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "config/util.h"
 #include "tests/unit/quiet_crash.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST(FloatTextTest, RoundTripsAndRejectsOtherForms) {
 }
 
 TEST(RomanNumeralTest, CoversTheRange) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "I"}, {3, "IV"}, {4, "V"}, {8, "IX"}, {13, "XIV"}, {18, "XIX"}, {38, "XXXIX"}};
+  const std::pair<int, const char*> cases[] = {{0, "I"},    {3, "IV"},   {4, "V"},     {8, "IX"},
+                                               {13, "XIV"}, {18, "XIX"}, {38, "XXXIX"}};
   for (const auto& c : cases) EXPECT_EQ(romanNumeral(c.first), c.second) << c.first;
   SilenceCrashReports();
   EXPECT_EXIT(romanNumeral(39), testing::ExitedWithCode(1), "Error at util:[0-9]+ - rid < 40");
@@ -49,9 +50,9 @@ TEST(RomanNumeralTest, CoversTheRange) {
 
 TEST(PrettyFloatTest, ShortensAndGroups) {
   const std::pair<float, const char*> cases[] = {
-      {3.14159f, "3.14"}, {12.5f, "12.5"}, {0.5f, "0.50"}, {123.456f, "123"},
-      {12345.0f, "12,345"}, {-1.5f, "-1.5"}, {1234567.0f, "1,234,567"}, {-123.0f, "-123"},
-      {-12345.0f, "-12,345"}};
+      {3.14159f, "3.14"},        {12.5f, "12.5"},      {0.5f, "0.50"},
+      {123.456f, "123"},         {12345.0f, "12,345"}, {-1.5f, "-1.5"},
+      {1234567.0f, "1,234,567"}, {-123.0f, "-123"},    {-12345.0f, "-12,345"}};
   for (const auto& c : cases) EXPECT_EQ(prettyFloat(c.first), c.second) << c.first;
 }
 
