@@ -76,9 +76,13 @@ float floatFromRawstr(const std::string& x) {
   float rv = 0;
   unsigned char* bytes = reinterpret_cast<unsigned char*>(&rv);
   for (int i = 0; i < 4; ++i) {
-    int v = -1;
-    CHECK(sscanf(x.c_str() + i * 2, "%2x", reinterpret_cast<unsigned*>(&v)));
+    unsigned v = 0;
+    CHECK(sscanf(x.c_str() + i * 2, "%2x", &v));
+    // Kept in the form the check is known by, though v cannot be negative.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wtype-limits"
     CHECK(v >= 0 && v < 256);
+#pragma GCC diagnostic pop
     bytes[i] = static_cast<unsigned char>(v);
   }
   CHECK(rawstrFromFloat(rv) == x);

@@ -34,12 +34,6 @@ std::vector<unsigned> pending_program_deletes;
 namespace {
 const VorlKey reload_key(keys::kF12, -1);
 
-// The script-error exit of the frame loop's two script calls.
-[[noreturn]] void ScriptCrash() {
-  LOGF("Crash\n");
-  FailAfterScriptError();
-}
-
 void DrainDeletionQueues() {
   for (unsigned name : pending_list_deletes) glDeleteLists(name, 1);
   for (unsigned name : pending_shader_deletes) glDeleteShader(name);
@@ -98,7 +92,11 @@ void RunHost(const std::string& title, const std::string& font_path, int width, 
       PushWrapped(L, "UI_Loop");
       lua_pushnumber(L, now - previous);
       previous = now;
-      if (!ProtectedCall(L, 2, 0)) ScriptCrash();
+      if (!ProtectedCall(L, 2, 0)) {
+        LOGF("Crash\n");
+        LogScriptErrorAndSave();
+        CHECK(0);
+      }
     }
     const KeyState* reload = input()->GetKeyState(reload_key);
     if (reload && reload->down_this_frame) {
@@ -109,7 +107,11 @@ void RunHost(const std::string& title, const std::string& font_path, int width, 
     {
       PerfSegment segment(0, 0.5f, 0);
       PushWrapped(L, "gcstep");
-      if (!ProtectedCall(L, 1, 0)) ScriptCrash();
+      if (!ProtectedCall(L, 1, 0)) {
+        LOGF("Crash\n");
+        LogScriptErrorAndSave();
+        CHECK(0);
+      }
     }
     DrainDeletionQueues();
     if (exit_requested) window()->Destroy();

@@ -97,7 +97,10 @@ void KeyList::OnKeyEvent(const KeyEvent& event) {
   name.empty() ? lua_pushnil(L) : lua_pushstring(L, name.c_str());
   character.empty() ? lua_pushnil(L) : lua_pushstring(L, character.c_str());
   lua_pushstring(L, EventKindName(event.type));
-  if (!ProtectedCall(L, 4, 0)) FailAfterScriptError();
+  if (!ProtectedCall(L, 4, 0)) {
+    LogScriptErrorAndSave();
+    CHECK(0);
+  }
 }
 
 VorlKey KeyFromName(const std::string& id) {

@@ -28,6 +28,21 @@ bool WritePng(FILE* file, png_structp png, png_infop info, int width, int height
   return true;
 }
 
+// Reads the frame packed tightly into `pixels`, whatever pixel-store state
+// the scripts left through gl.PixelStore: a longer row length or skipped
+// rows would otherwise make OpenGL write past the buffer.
+void ReadFrame(int width, int height, png_byte* pixels) {
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_PACK_SWAP_BYTES, GL_FALSE);
+  glPixelStorei(GL_PACK_LSB_FIRST, GL_FALSE);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
+  glPopClientAttrib();
+}
+
 }  // namespace
 
 bool ScreenshotTo(const std::string& path) {
@@ -40,6 +55,7 @@ bool ScreenshotTo(const std::string& path) {
   LOGF("screeny %dx%d\n", width, height);
   if (width <= 0 || height <= 0) {
     std::fclose(file);
+    std::remove(path.c_str());
     return false;
   }
 
@@ -51,7 +67,7 @@ bool ScreenshotTo(const std::string& path) {
     rows[static_cast<std::size_t>(k)] =
         &pixels[static_cast<std::size_t>(height - 1 - k) * row_bytes];
   }
-  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+  ReadFrame(width, height, pixels.data());
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
@@ -59,5 +75,7 @@ bool ScreenshotTo(const std::string& path) {
   png_destroy_write_struct(&png, &info);
   // Buffered bytes that can't be flushed leave a broken file behind.
   const bool closed = std::fclose(file) == 0;
-  return written && closed;
+  if (written && closed) return true;
+  std::remove(path.c_str());  // no half-written image stays behind
+  return false;
 }

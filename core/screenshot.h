@@ -3,6 +3,6 @@
 
 #include <string>
 
-// Writes the front buffer to an RGBA PNG at `path`, its first row the top of
-// the window. False when the file can't be opened or the image can't be written.
+// Writes the frame last shown to an RGBA PNG at `path`, its first row the top
+// of the window. False when the file can't be opened or the image can't be written.
 bool ScreenshotTo(const std::string& path);

@@ -90,6 +90,20 @@ luabind::class_<T> TextFrameClass(const char* name) {
                        .def("SetText", &T::SetText)
                        .def("GetText", &T::GetText));
 }
+// The stack descriptions are plain Lua functions: an error raised by a
+// `__name` lookup inside them must reach the script as it is, and the binding
+// layer's catch-all would turn it into "Unknown C++ exception".
+int DebugstackAnnotated(lua_State* L) {
+  debugstack_annotated(L);
+  return 1;
+}
+
+int GetStackEntry(lua_State* L) {
+  const int level = luaL_checkint(L, 1);
+  lua_settop(L, 1);  // the entry is made of what is pushed above the level
+  get_stack_entry(L, level);
+  return 1;
+}
 }  // namespace
 
 void RegisterScriptApi(lua_State* L) {
@@ -102,8 +116,6 @@ void RegisterScriptApi(lua_State* L) {
   // The registry reads as a table: one entry a line.
   // clang-format off
   luabind::module(L)[
-      def("debugstack_annotated", &debugstack_annotated),
-      def("get_stack_entry", &get_stack_entry),
       def("Perfbar_Set", &Perfbar_Set),
       def("MakeConfigDirectory", &MakeConfigDirectory),
       def("GetConfigDirectory", &GetConfigDirectory),
@@ -160,4 +172,6 @@ void RegisterScriptApi(lua_State* L) {
           .def("SetText", &Text::SetText)
   ];
   // clang-format on
+  lua_register(L, "debugstack_annotated", DebugstackAnnotated);
+  lua_register(L, "get_stack_entry", GetStackEntry);
 }

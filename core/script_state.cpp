@@ -17,10 +17,6 @@ Layer* root_layer = nullptr;
 std::string saved_state;
 
 namespace {
-const char* ErrorText(lua_State* state) {
-  const char* text = lua_tostring(state, -1);
-  return text ? text : "(error object is not a string)";
-}
 
 // Runs a chunk as the loaders do: load, then call with all results kept.
 bool RunChunk(bool loaded) { return loaded && ProtectedCall(L, 0, LUA_MULTRET); }
@@ -34,12 +30,7 @@ bool FileExists(const std::string& path) {
 // A script that exists but fails is passed over for the next place; its
 // error is logged so that the author sees why.
 void LogFailedAttempt(const std::string& path) {
-  if (FileExists(path)) LOGF("%s", ErrorText(L));
-}
-
-[[noreturn]] void FailWithErrorText() {
-  CHECK_MSG(0, "%s", ErrorText(L));
-  __builtin_unreachable();
+  if (FileExists(path)) LOGF("%s", ScriptErrorText());
 }
 
 bool LoadStageChunk(const std::string& name) {
@@ -58,16 +49,23 @@ bool ProtectedCall(lua_State* state, int nargs, int nresults) {
   return lua_pcall(state, nargs, nresults, 0) == 0;
 }
 
+// Raw reads: outside a protected call, a game's own metatable on the globals
+// must not get to raise an error.
 void PushWrapped(lua_State* state, const char* target) {
-  lua_getglobal(state, "generic_wrap");
-  lua_getglobal(state, target);
+  lua_pushstring(state, "generic_wrap");
+  lua_rawget(state, LUA_GLOBALSINDEX);
+  lua_pushstring(state, target);
+  lua_rawget(state, LUA_GLOBALSINDEX);
 }
 
-void FailAfterScriptError() {
-  LOGF("%s", ErrorText(L));
+const char* ScriptErrorText() {
+  const char* text = lua_tostring(L, -1);
+  return text ? text : "(error object is not a string)";
+}
+
+void LogScriptErrorAndSave() {
+  LOGF("%s", ScriptErrorText());
   SaveScriptState();
-  CHECK(0);
-  __builtin_unreachable();
 }
 
 void LoadScript(const std::string& name) {
@@ -76,16 +74,18 @@ void LoadScript(const std::string& name) {
     if (RunChunk(luaL_loadfile(L, path.c_str()) == 0)) return;
     LogFailedAttempt(path);
   }
-  FailWithErrorText();
+  CHECK_MSG(0, "%s", ScriptErrorText());
 }
 
 void RunStageScript(const std::string& name, int argc, char** argv) {
-  if (!LoadStageChunk(name)) FailWithErrorText();
+  if (!LoadStageChunk(name)) CHECK_MSG(0, "%s", ScriptErrorText());
 
   PushWrapped(L, "file_temp");
   for (int i = 0; i < argc; ++i) lua_pushstring(L, argv[i]);
-  if (!ProtectedCall(L, argc + 1, 0)) FailWithErrorText();
-  if (!RunChunk(luaL_loadstring(L, "file_temp, file_err = nil, nil") == 0)) FailWithErrorText();
+  if (!ProtectedCall(L, argc + 1, 0)) CHECK_MSG(0, "%s", ScriptErrorText());
+  if (!RunChunk(luaL_loadstring(L, "file_temp, file_err = nil, nil") == 0)) {
+    CHECK_MSG(0, "%s", ScriptErrorText());
+  }
 }
 
 void CreateScriptState(int argc, char** argv) {
@@ -100,14 +100,14 @@ void CreateScriptState(int argc, char** argv) {
   if (!saved_state.empty()) {
     PushWrapped(L, "de_fuckshit");
     lua_pushstring(L, saved_state.c_str());
-    if (!ProtectedCall(L, 2, 0)) FailWithErrorText();
+    if (!ProtectedCall(L, 2, 0)) CHECK_MSG(0, "%s", ScriptErrorText());
   }
   root_layer = new Layer();
 }
 
 void SaveScriptState() {
   PushWrapped(L, "fuckshit");
-  if (!ProtectedCall(L, 1, 1)) FailWithErrorText();
+  if (!ProtectedCall(L, 1, 1)) CHECK_MSG(0, "%s", ScriptErrorText());
   if (lua_isstring(L, -1)) {
     size_t length = 0;
     const char* text = lua_tolstring(L, -1, &length);

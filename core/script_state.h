@@ -23,5 +23,9 @@ void RunStageScript(const std::string& name, int argc, char** argv);
 bool ProtectedCall(lua_State* state, int nargs, int nresults);
 // Pushes generic_wrap and the global `target`, ready for the target's arguments.
 void PushWrapped(lua_State* state, const char* target);
-// Logs the error value on top of the stack, lets the scripts save, and fails.
-[[noreturn]] void FailAfterScriptError();
+// The error value on top of the stack as text.
+const char* ScriptErrorText();
+// The steps before a per-frame script call's failed check: logs the error
+// value on top of the stack and lets the scripts save. The caller then fails
+// its own check, so that the crash names the call that failed.
+void LogScriptErrorAndSave();

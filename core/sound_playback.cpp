@@ -36,6 +36,8 @@ SoundSample* LoadSample(const std::string& sname, float vol) {
 }
 
 SoundSource StartSound(const std::string& sname, float vol, bool loop) {
+  // A NaN would break the cache's ordering of keys.
+  if (std::isnan(vol)) vol = 0;
   vol = std::ceil(vol * 16.0f) / 16.0f;
   playing_sources.erase(std::remove_if(playing_sources.begin(), playing_sources.end(),
                                        [](SoundSource& source) {

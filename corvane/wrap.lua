@@ -32,25 +32,36 @@ function KeepState(name, tbl)
   return tbl
 end
 
-local function serialize(value, out)
+-- Writes value as Lua source. A table met again inside itself is written as
+-- nil (the text can't hold a cycle); infinities and NaN as expressions, since
+-- the saved text is read without any globals.
+local function serialize(value, out, open)
   local kind = type(value)
-  if kind == "table" then
+  if kind == "table" and not open[value] then
+    open[value] = true
     out[#out + 1] = "{"
     for k, v in pairs(value) do
       local kk, vk = type(k), type(v)
       if (kk == "string" or kk == "number") and vk ~= "function" and vk ~= "userdata" then
         out[#out + 1] = "["
-        serialize(k, out)
+        serialize(k, out, open)
         out[#out + 1] = "]="
-        serialize(v, out)
+        serialize(v, out, open)
         out[#out + 1] = ","
       end
     end
     out[#out + 1] = "}"
+    open[value] = nil
   elseif kind == "string" then
     out[#out + 1] = string.format("%q", value)
   elseif kind == "number" then
-    out[#out + 1] = string.format("%.17g", value)
+    if value ~= value then
+      out[#out + 1] = "0/0"
+    elseif value == math.huge or value == -math.huge then
+      out[#out + 1] = value > 0 and "1/0" or "-1/0"
+    else
+      out[#out + 1] = string.format("%.17g", value)
+    end
   elseif kind == "boolean" then
     out[#out + 1] = tostring(value)
   else
@@ -61,7 +72,7 @@ end
 -- Called by the host before a reload and at exit: the text to keep.
 function fuckshit()
   local out = {}
-  serialize(kept, out)
+  serialize(kept, out, {})
   return table.concat(out)
 end
 

@@ -53,6 +53,9 @@ std::string directory_delimiter = "/";
 namespace {
 
 void OnSegfault(int) {
+  // The crash sequence allocates and writes files; after a fault inside the
+  // allocator it could wait forever, so the process ends within seconds anyway.
+  alarm(10);
   DisableNativeStackTrace();
   CHECK(0);
 }
