@@ -148,11 +148,17 @@ int RunPointerFunction(lua_State* L) {
   HeldArray incoming;
   const GLint size = ReadArrayTable(L, row, &incoming);
   if (size < 0) return RaiseArgumentError(L, row.function);
+  // An empty array still gets an address of its own, so that OpenGL pointing
+  // at it can be told from OpenGL answering nothing.
+  if (incoming.numbers.empty() && incoming.flags.empty()) incoming.numbers.reserve(1);
   const HeldSpan span = incoming.Span();
   row.hand_over(size, span.data);
   // OpenGL keeps its previous array when it refuses the new one, so the
   // previous buffer is released only once OpenGL points at the new one.
-  if (OpenGlPointer(row.pointer) == span.data) std::swap(held_arrays[index], incoming);
+  if (OpenGlPointer(row.pointer) == span.data) {
+    std::swap(held_arrays[index], incoming);
+    ForgetBeginLimit();
+  }
   return 0;
 }
 
@@ -227,6 +233,11 @@ static_assert(std::size(kClientArrayFunctions) == 8);
 }  // namespace
 
 std::size_t EnabledClientArrayElements() {
+  // Between glBegin and glEnd OpenGL answers no query and the probe stays as
+  // set; nothing can be known of the arrays then.
+  GLint probe = -1;
+  glGetIntegerv(GL_MATRIX_MODE, &probe);
+  if (probe == -1) return 0;
   for (const GLenum array : kForeignArrays) {
     if (glIsEnabled(array)) return 0;
   }
@@ -261,11 +272,14 @@ std::size_t limit_at_begin = 0;
 }  // namespace
 
 void NoteBegin() {
+  if (inside_begin) return;  // a second gl.Begin: OpenGL answers nothing now
   limit_at_begin = EnabledClientArrayElements();
   inside_begin = true;
 }
 
 void NoteEnd() { inside_begin = false; }
+
+void ForgetBeginLimit() { inside_begin = false; }
 
 std::size_t ArrayElementLimit() {
   return inside_begin ? limit_at_begin : EnabledClientArrayElements();

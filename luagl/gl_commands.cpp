@@ -163,6 +163,7 @@ constexpr Command kNoArgumentCommands[] = {
     {"PopClientAttrib", "",
      [](lua_State*, const Args&) {
        glPopClientAttrib();
+       ForgetBeginLimit();
        return 0;
      }},
     {"PopMatrix", "",
@@ -196,6 +197,7 @@ constexpr Command kNumberCommands[] = {
      }},
     {"CallList", "n",
      [](lua_State*, const Args& a) {
+       NoteBegin();  // the list may begin a primitive
        glCallList(Uint(a.number[0]));
        return 0;
      }},
@@ -376,6 +378,7 @@ constexpr Command kNameCommands[] = {
     {"DisableClientState", "e",
      [](lua_State*, const Args& a) {
        glDisableClientState(a.name[0]);
+       ForgetBeginLimit();
        return 0;
      }},
     {"DrawBuffer", "e",
@@ -391,6 +394,7 @@ constexpr Command kNameCommands[] = {
     {"EnableClientState", "e",
      [](lua_State*, const Args& a) {
        glEnableClientState(a.name[0]);
+       ForgetBeginLimit();
        return 0;
      }},
     {"FrontFace", "e",

@@ -21,9 +21,12 @@ GlFunctionList SelectionFunctions();
 std::size_t EnabledClientArrayElements();
 
 // Between gl.Begin and gl.End OpenGL answers no state queries, and the arrays
-// cannot change; the limit taken at gl.Begin serves gl.ArrayElement there.
+// cannot change; the limit taken at gl.Begin (or before a display list that
+// may begin a primitive) serves gl.ArrayElement there. A change of the arrays
+// or of their enabled state forgets it, so the next limit is taken afresh.
 void NoteBegin();
 void NoteEnd();
+void ForgetBeginLimit();
 std::size_t ArrayElementLimit();
 
 // One registered function of these families.

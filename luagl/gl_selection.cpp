@@ -33,7 +33,7 @@ template <typename T>
 void KeepWhenHeld(GLenum pointer_state, std::vector<T>* incoming, std::vector<T>* held) {
   void* pointer = nullptr;
   glGetPointerv(pointer_state, &pointer);
-  if (pointer == incoming->data()) std::swap(*incoming, *held);
+  if (pointer != nullptr && pointer == incoming->data()) std::swap(*incoming, *held);
 }
 
 // The new buffer starts with what OpenGL wrote into the previous one, so the
@@ -43,6 +43,7 @@ int SelectBuffer(lua_State* L) {
   const long size = BufferSize<GLuint>(L, 1);
   if (size < 0) return RaiseArgumentError(L, "SelectBuffer");
   std::vector<GLuint> incoming(static_cast<std::size_t>(size));
+  incoming.reserve(1);  // an address of its own, also when empty
   std::copy_n(selection_buffer.begin(), std::min(selection_buffer.size(), incoming.size()),
               incoming.begin());
   glSelectBuffer(static_cast<GLsizei>(size), incoming.data());
@@ -58,6 +59,7 @@ int FeedbackBuffer(lua_State* L) {
   const long size = BufferSize<GLfloat>(L, 1);
   if (size < 0) return RaiseArgumentError(L, "FeedbackBuffer");
   std::vector<GLfloat> incoming(static_cast<std::size_t>(size));
+  incoming.reserve(1);  // an address of its own, also when empty
   const GLenum type = EnumFromArgument(L, 2);
   if (type == ENUM_ERROR) return RaiseNameError(L, "FeedbackBuffer");
   glFeedbackBuffer(static_cast<GLsizei>(size), type, incoming.data());

@@ -60,6 +60,7 @@ int PrioritizeTextures(lua_State* L) {
 int CallLists(lua_State* L) {
   if (!IsTableArgument(L, 1)) return RaiseArgumentError(L, "CallLists");
   const std::vector<GLfloat> lists = ReadNumberList<GLfloat>(L, 1);
+  NoteBegin();  // the lists may begin a primitive
   glCallLists(static_cast<GLsizei>(lists.size()), GL_FLOAT, lists.data());
   return 0;
 }

@@ -131,6 +131,42 @@ local function check_indices()
   assert(not ok and err == "incorrect argument to function 'gl.ArrayElement'", tostring(err))
   argument_error("ArrayElement", function() gl.ArrayElement(-1) end)
   assert(gl.GetError() == "NO_ERROR")
+
+  -- OpenGL answers no query inside a primitive; the limit from before it
+  -- holds, however the primitive was begun.
+  local function drain_errors()
+    while gl.GetError() ~= "NO_ERROR" do end
+  end
+  gl.Begin("POINTS")
+  gl.Begin("POINTS")
+  gl.ArrayElement(2)
+  ok, err = pcall(gl.ArrayElement, 1e8)
+  gl.End()
+  gl.End()
+  assert(not ok and err == "incorrect argument to function 'gl.ArrayElement'", tostring(err))
+  drain_errors()
+  local display_list = gl.GenLists(1)
+  gl.NewList(display_list, "COMPILE")
+  gl.Begin("POINTS")
+  gl.EndList()
+  gl.End()
+  drain_errors()
+  gl.CallList(display_list)
+  gl.ArrayElement(1)
+  ok, err = pcall(gl.ArrayElement, 1e8)
+  gl.End()
+  assert(not ok and err == "incorrect argument to function 'gl.ArrayElement'", tostring(err))
+  gl.DeleteLists(display_list, 1)
+  drain_errors()
+  -- A primitive OpenGL refused to begin leaves no limit behind once the
+  -- arrays change.
+  gl.Begin("TEXTURE_2D")
+  gl.VertexPointer({0, 0}, 2)
+  argument_error("ArrayElement", function() gl.ArrayElement(2) end)
+  gl.ArrayElement(0)
+  gl.End()
+  drain_errors()
+  gl.VertexPointer({0, 0, 1, 0, 1, 1}, 2)
   assert(#gl.GetPointer("VERTEX_ARRAY_POINTER", 6) == 6)
   argument_error("GetPointer", function() gl.GetPointer("VERTEX_ARRAY_POINTER", 7) end)
 
