@@ -99,7 +99,7 @@ int RunCommand(lua_State* L, const Command& command) {
           const char* bits = lua_tolstring(L, i, &length);
           a.mask = MaskFromBitString(bits, length);
         } else if (IsExactNumber(L, i)) {
-          a.mask = Uint(lua_tonumber(L, i));
+          a.mask = MaskFromNumber(lua_tonumber(L, i));
         } else {
           return fail();
         }

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -36,4 +37,10 @@ T ElementFromNumber(double value) {
   } else {
     return TruncateNumber<T>(value);
   }
+}
+
+// A number given as a bit mask: its low 32 bits as two's complement, so -1
+// sets every bit, as a C caller's mask would.
+inline unsigned MaskFromNumber(double value) {
+  return static_cast<unsigned>(static_cast<std::uint32_t>(TruncateNumber<std::int64_t>(value)));
 }

@@ -84,6 +84,8 @@ local checks = {
     expect_error("incorrect argument to function 'gl.Vertex'", gl.Vertex, 1)
     expect_error("incorrect argument to function 'gl.Vertex'", gl.Vertex)
     expect_error("incorrect argument to function 'gl.Normal'", gl.Normal, 1, 2)
+    expect_error("incorrect argument to function 'gl.Normal'", gl.Normal, 1, 2, 3, 4)
+    expect_error("incorrect argument to function 'gl.Rect'", gl.Rect, 1, 2, 3, 4, 5)
   end,
   -- masks given as bit strings
   function()
@@ -91,6 +93,8 @@ local checks = {
     assert(gl.Get("STENCIL_WRITEMASK"):sub(-8) == "11110000")
     gl.StencilMask(7)
     assert(gl.Get("STENCIL_WRITEMASK"):sub(-8) == "00000111")
+    gl.StencilMask(-1)  -- every bit, as in C
+    assert(gl.Get("STENCIL_WRITEMASK"):sub(-8) == "11111111")
     expect_error("incorrect argument to function 'gl.StencilMask'", gl.StencilMask, true)
     gl.LineStipple(2, "1010101010101010")
     assert(gl.Get("LINE_STIPPLE_PATTERN") == "1010101010101010")
