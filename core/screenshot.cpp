@@ -49,6 +49,8 @@ bool ScreenshotTo(const std::string& path) {
   FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
 
+  GLint previous_read_buffer = GL_BACK;
+  glGetIntegerv(GL_READ_BUFFER, &previous_read_buffer);
   glReadBuffer(window()->PresentedFrameBuffer());
   const int width = window()->GetWidth();
   const int height = window()->GetHeight();
@@ -68,6 +70,7 @@ bool ScreenshotTo(const std::string& path) {
         &pixels[static_cast<std::size_t>(height - 1 - k) * row_bytes];
   }
   ReadFrame(width, height, pixels.data());
+  glReadBuffer(static_cast<GLenum>(previous_read_buffer));  // gl.ReadPixels reads as before
 
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);

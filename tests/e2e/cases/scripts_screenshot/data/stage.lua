@@ -20,7 +20,12 @@ end
 function UI_Loop()
   frames = frames + 1
   if frames == 5 then
+    -- Pixel-store state left by the script neither corrupts nor shifts it.
+    gl.PixelStore("PACK_ROW_LENGTH", 5000)
+    gl.PixelStore("PACK_SKIP_ROWS", 100)
+    gl.PixelStore("PACK_ALIGNMENT", 8)
     assert(ScreenshotTo("shot.png"))
+    assert(gl.Get("PACK_ROW_LENGTH") == 5000)
     assert(ScreenshotTo("no/such/dir/shot.png") == false)
     TriggerExit()
   end
