@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "vorl/plain_drawing.h"
+
 namespace {
 
 // The border is this much darker than the box.
@@ -26,11 +28,17 @@ SolidBoxFrame::~SolidBoxFrame() { delete inner_; }
 int SolidBoxFrame::Padding() const { return bordered_ ? 1 : 0; }
 
 void SolidBoxFrame::Render() const {
+  DrawBox();
+  if (inner_ != nullptr && !inner_->IsHidden()) inner_->Render();
+}
+
+void SolidBoxFrame::DrawBox() const {
   const int x1 = GetX();
   const int y1 = GetY();
   const int x2 = x1 + GetWidth();
   const int y2 = y1 + GetHeight();
-  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  const vorl::ScopedPlainDrawing plain;
+  glPushAttrib(GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -45,7 +53,6 @@ void SolidBoxFrame::Render() const {
   glColor4f(color_.r, color_.g, color_.b, color_.a);
   FillRect(x1 + pad, y1 + pad, x2 - pad, y2 - pad);
   glPopAttrib();
-  if (inner_ != nullptr && !inner_->IsHidden()) inner_->Render();
 }
 
 void SolidBoxFrame::SetPosition(int x, int y, int clip_x1, int clip_y1, int clip_x2, int clip_y2) {

@@ -24,6 +24,7 @@ class SolidBoxFrame : public VorlFrame {
 
  private:
   int Padding() const;
+  void DrawBox() const;
 
   VorlFrame* inner_;
   Color color_;

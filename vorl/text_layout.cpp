@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "vorl/font_impl.h"
+#include "vorl/plain_drawing.h"
 
 namespace vorl {
 
@@ -210,6 +211,7 @@ void DrawLayout(const TextFrame::Layout& layout, int x, int y, const Color* colo
 
   // Only what drawing text changes is saved: pushing whole attribute groups
   // copies every texture unit's state and costs more than the glyphs.
+  const ScopedPlainDrawing plain;
   const SavedTextState saved;
   GLint matrix_mode = GL_MODELVIEW;
   glGetIntegerv(GL_MATRIX_MODE, &matrix_mode);

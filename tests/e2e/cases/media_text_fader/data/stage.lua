@@ -27,7 +27,27 @@ function render()
   ortho:UpdateSize(1024, 768)
   ortho:SetPosition(40, 600, 0, 0, 1024, 768)
   ortho:Render()
+  -- State a script may leave behind must not hide the library's drawing.
+  gl.AlphaFunc("NEVER", 0)
+  gl.Enable("ALPHA_TEST")
+  gl.Enable("LIGHTING")
+  gl.Enable("DEPTH_TEST")
+  gl.UseProgram(black_program)
 end
+
+-- A program that paints everything black.
+local vertex, fragment = GlShader("VERTEX_SHADER"), GlShader("FRAGMENT_SHADER")
+gl.ShaderSource(vertex:get(), "void main() { gl_Position = ftransform(); }")
+gl.ShaderSource(fragment:get(), "void main() { gl_FragColor = vec4(0.0, 0.0, 0.0, 1.0); }")
+gl.CompileShader(vertex:get())
+gl.CompileShader(fragment:get())
+local program = GlProgram()
+gl.AttachShader(program:get(), vertex:get())
+gl.AttachShader(program:get(), fragment:get())
+gl.LinkProgram(program:get())
+assert(gl.GetProgram(program:get(), "LINK_STATUS") == "TRUE")
+black_program = program:get()
+kept_objects = { vertex, fragment, program }
 
 function UI_Loop()
   frames = frames + 1
