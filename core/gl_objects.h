@@ -8,6 +8,8 @@ class GlListID {
  public:
   GlListID();
   ~GlListID();
+  GlListID(const GlListID&) = delete;  // one name, queued once
+  GlListID& operator=(const GlListID&) = delete;
   int get() const { return id; }
 
  private:
@@ -19,6 +21,8 @@ class GlShader {
   // "VERTEX_SHADER" or "FRAGMENT_SHADER"; anything else stops the program.
   explicit GlShader(const std::string& type);
   ~GlShader();
+  GlShader(const GlShader&) = delete;  // one name, queued once
+  GlShader& operator=(const GlShader&) = delete;
   int get() const { return id; }
 
  private:
@@ -29,6 +33,8 @@ class GlProgram {
  public:
   GlProgram();
   ~GlProgram();
+  GlProgram(const GlProgram&) = delete;  // one name, queued once
+  GlProgram& operator=(const GlProgram&) = delete;
   int get() const { return id; }
 
  private:

@@ -33,7 +33,7 @@ int WrappedTex::GetInternalWidth() const { return image->GetInternalWidth(); }
 int WrappedTex::GetInternalHeight() const { return image->GetInternalHeight(); }
 
 void WrappedTex::SetTexture() {
-  Texture* texture = tex;
+  Texture* texture = tex;  // the name the check's text gives it
   VORL_ASSERT(texture->gl_id_);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture->gl_id_);
@@ -46,7 +46,7 @@ void WrappedTex::SetTexture() {
 }
 
 unsigned long WrappedTex::GetPixel(int x, int y) const {
-  const WrappedTex* tex = this;
+  const WrappedTex* tex = this;  // the name the check's text gives this object
   HARD_ASSERT(x >= 0 && x < tex->GetWidth() && y >= 0 && y < tex->GetHeight());
   const int bytes_per_pixel = image->GetBitsPerPixel() / 8;
   const std::uint8_t* pixel =

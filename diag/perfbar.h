@@ -20,6 +20,8 @@ class PerfBarManager {
  public:
   PerfBarManager(float r, float g, float b);
   ~PerfBarManager();
+  PerfBarManager(const PerfBarManager&) = delete;
+  PerfBarManager& operator=(const PerfBarManager&) = delete;
   void Destroy();
 
  private:
