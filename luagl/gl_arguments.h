@@ -16,9 +16,9 @@ inline bool IsExactNumber(lua_State* L, int i) { return lua_type(L, i) == LUA_TN
 // Raise "incorrect argument to function 'gl.<function>'" and "incorrect string
 // argument to function 'gl.<function>'". The message is exactly that text;
 // the call does not return.
-int RaiseArgumentError(lua_State* L, const char* function);
-int RaiseNameError(lua_State* L, const char* function);
+[[noreturn]] int RaiseArgumentError(lua_State* L, const char* function);
+[[noreturn]] int RaiseNameError(lua_State* L, const char* function);
 
 // Raises Lua's memory error; the C++ allocation failure behind it must not
 // travel into Lua.
-int RaiseOutOfMemory(lua_State* L);
+[[noreturn]] int RaiseOutOfMemory(lua_State* L);

@@ -71,6 +71,10 @@ GlyphAtlas::Page& GlyphAtlas::AddPage(int width) {
 }
 
 void GlyphAtlas::Upload() {
+  // Most frames change no page: the unpack state is touched only for uploads.
+  if (std::none_of(pages_.begin(), pages_.end(), [](const Page& page) { return page.dirty; })) {
+    return;
+  }
   ScopedUnpackState unpack(1);
   for (Page& page : pages_) {
     if (!page.dirty) continue;

@@ -23,8 +23,11 @@ std::vector<std::uint8_t> CoverageOf(const FT_Bitmap& bitmap) {
   const int width = static_cast<int>(bitmap.width);
   const int rows = static_cast<int>(bitmap.rows);
   std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * rows, 0);
+  // A negative pitch means the rows are stored bottom-up from `buffer`.
+  const std::uint8_t* top =
+      bitmap.pitch < 0 && rows > 0 ? bitmap.buffer - (rows - 1) * bitmap.pitch : bitmap.buffer;
   for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+    const std::uint8_t* row = top + y * bitmap.pitch;
     for (int x = 0; x < width; ++x) {
       if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
         coverage[y * width + x] = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
