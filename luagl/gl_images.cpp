@@ -39,6 +39,34 @@ bool HoldsBitmap(std::size_t count, GLint width, GLint height) {
   return layout.valid && layout.bytes <= count;
 }
 
+// The pixels of a TexImage or TexSubImage table: a grid is a two-dimensional
+// image of its rows by (row length / per_pixel) pixels, a flat list a
+// one-dimensional one; `holds` tells whether the values cover what OpenGL
+// reads for that size and format.
+struct TableImage {
+  std::vector<GLfloat> values;
+  GLint width = 0;
+  GLint height = 1;
+  bool two_d = false;
+  bool holds = false;
+};
+
+TableImage ReadTableImage(lua_State* L, int index, std::size_t per_pixel, GLenum format) {
+  TableImage image;
+  NumberGrid<GLfloat> grid;
+  if (ReadNumberGrid(L, index, &grid)) {
+    image.width = IntOfSize(grid.cols / per_pixel);
+    image.height = IntOfSize(grid.rows);
+    image.two_d = true;
+    image.values = std::move(grid.values);
+  } else {
+    image.values = ReadNumberList<GLfloat>(L, index);
+    image.width = IntOfSize(image.values.size() / per_pixel);
+  }
+  image.holds = HoldsImage(image.values.size(), image.width, image.height, format);
+  return image;
+}
+
 // A components value below 1 leaves no width to divide out.
 int TexImage(lua_State* L) {
   if (!AreNumbers(L, 1, 2) || !IsNameArgument(L, 3) || !IsTableArgument(L, 4)) {
@@ -49,21 +77,14 @@ int TexImage(lua_State* L) {
   const GLint level = IntArgument(L, 1);
   const GLint components = IntArgument(L, 2);
   if (components < 1) return RaiseArgumentError(L, "TexImage");
-  const auto per_pixel = static_cast<std::size_t>(components);
-  NumberGrid<GLfloat> grid;
-  if (ReadNumberGrid(L, 4, &grid)) {
-    const GLint width = IntOfSize(grid.cols / per_pixel);
-    const GLint height = IntOfSize(grid.rows);
-    if (!HoldsImage(grid.values.size(), width, height, format)) {
-      return RaiseArgumentError(L, "TexImage");
-    }
-    glTexImage2D(GL_TEXTURE_2D, level, components, width, height, 0, format, GL_FLOAT,
-                 grid.values.data());
+  const TableImage image = ReadTableImage(L, 4, static_cast<std::size_t>(components), format);
+  if (!image.holds) return RaiseArgumentError(L, "TexImage");
+  if (image.two_d) {
+    glTexImage2D(GL_TEXTURE_2D, level, components, image.width, image.height, 0, format, GL_FLOAT,
+                 image.values.data());
   } else {
-    const std::vector<GLfloat> values = ReadNumberList<GLfloat>(L, 4);
-    const GLint width = IntOfSize(values.size() / per_pixel);
-    if (!HoldsImage(values.size(), width, 1, format)) return RaiseArgumentError(L, "TexImage");
-    glTexImage1D(GL_TEXTURE_1D, level, components, width, 0, format, GL_FLOAT, values.data());
+    glTexImage1D(GL_TEXTURE_1D, level, components, image.width, 0, format, GL_FLOAT,
+                 image.values.data());
   }
   return 0;
 }
@@ -78,21 +99,17 @@ int TexSubImage(lua_State* L) {
   const GLint level = IntArgument(L, 1);
   const GLint xoffset = IntArgument(L, 4);
   const GLint yoffset = IntArgument(L, 5);
+  // BGR and BGRA count their real 3 and 4 components: taken as 1, OpenGL
+  // would read past the values.
   const std::size_t components = std::max(ComponentsOfFormat(format), 1);
-  NumberGrid<GLfloat> grid;
-  if (ReadNumberGrid(L, 3, &grid)) {
-    const GLint width = IntOfSize(grid.cols / components);
-    const GLint height = IntOfSize(grid.rows);
-    if (!HoldsImage(grid.values.size(), width, height, format)) {
-      return RaiseArgumentError(L, "TexSubImage");
-    }
-    glTexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, width, height, format, GL_FLOAT,
-                    grid.values.data());
+  const TableImage image = ReadTableImage(L, 3, components, format);
+  if (!image.holds) return RaiseArgumentError(L, "TexSubImage");
+  if (image.two_d) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, xoffset, yoffset, image.width, image.height, format,
+                    GL_FLOAT, image.values.data());
   } else {
-    const std::vector<GLfloat> values = ReadNumberList<GLfloat>(L, 3);
-    const GLint width = IntOfSize(values.size() / components);
-    if (!HoldsImage(values.size(), width, 1, format)) return RaiseArgumentError(L, "TexSubImage");
-    glTexSubImage1D(GL_TEXTURE_1D, level, xoffset, width, format, GL_FLOAT, values.data());
+    glTexSubImage1D(GL_TEXTURE_1D, level, xoffset, image.width, format, GL_FLOAT,
+                    image.values.data());
   }
   return 0;
 }
