@@ -6,6 +6,9 @@ local function rgba(pixel)
 end
 
 local small = Texture("small")
+if select(2, ...) == "outside" then
+  small:GetPixel(small:GetWidth(), 0)  -- stops the program
+end
 assert(small:GetWidth() == 3 and small:GetHeight() == 5)
 assert(small:GetInternalWidth() == 4 and small:GetInternalHeight() == 8)
 for _, p in ipairs({ {0, 0}, {2, 4}, {1, 3} }) do
