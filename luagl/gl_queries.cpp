@@ -192,22 +192,28 @@ int GetClipPlane(lua_State* L) {
   return 1;
 }
 
-int GetLight(lua_State* L) {
+// A query by two names whose answer is a table of floats, as many as the
+// second name asks for.
+template <std::size_t n>
+int FloatsByTwoNames(lua_State* L, const char* function, void (*query)(GLenum, GLenum, GLfloat*),
+                     const ValueCount (&counts)[n]) {
   GLenum names[2];
-  ReadNames(L, "GetLight", 2, names);
+  ReadNames(L, function, 2, names);
   GLfloat values[kQueryValues] = {};
-  glGetLightfv(names[0], names[1], values);
-  PushNumberTable(L, values, CountOf(kLightValues, names[1], 1));
+  query(names[0], names[1], values);
+  PushNumberTable(L, values, CountOf(counts, names[1], 1));
   return 1;
 }
 
+int GetLight(lua_State* L) {
+  return FloatsByTwoNames(
+      L, "GetLight", [](GLenum a, GLenum b, GLfloat* v) { glGetLightfv(a, b, v); }, kLightValues);
+}
+
 int GetMaterial(lua_State* L) {
-  GLenum names[2];
-  ReadNames(L, "GetMaterial", 2, names);
-  GLfloat values[kQueryValues] = {};
-  glGetMaterialfv(names[0], names[1], values);
-  PushNumberTable(L, values, CountOf(kMaterialValues, names[1], 1));
-  return 1;
+  return FloatsByTwoNames(
+      L, "GetMaterial", [](GLenum a, GLenum b, GLfloat* v) { glGetMaterialfv(a, b, v); },
+      kMaterialValues);
 }
 
 // The table holds order x components values whatever the query; the buffer
